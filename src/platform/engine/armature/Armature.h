@@ -1,0 +1,86 @@
+// A skeletal animation: bones that show pictures, posed by numbered movements.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/scene/Node.h"
+
+namespace velk {
+
+struct ArmatureData;
+
+enum class MovementEvent { Start, LoopComplete, Complete };
+
+// The node's position is the armature's own origin (a character's feet) whatever its anchor, and its children are
+// placed from there. The bones draw at z-order 0. The content size is the bounds of the rest pose.
+class Armature : public Node {
+ public:
+  static constexpr int kNoMovement = -1;
+  static constexpr float kFramesPerSecond = 30;
+
+  enum class Loop { AsAuthored, Forever, Once };
+
+  using FrameHandler = std::function<void(Armature&, const std::string& event)>;
+  using MovementHandler = std::function<void(Armature&, MovementEvent, int movement)>;
+
+  // "ani/aniHand" loads aniHand0.png, aniHand0.plist and aniHand.ExportJson of that folder. Never null: bad files
+  // give an armature without bones or movements.
+  static std::shared_ptr<Armature> create(std::string_view folder);
+
+  // Keeps an armature's files loaded for as long as the result is held.
+  static std::shared_ptr<const ArmatureData> preload(std::string_view folder);
+
+  explicit Armature(std::shared_ptr<const ArmatureData> data);
+  ~Armature() override;
+
+  // Starts a movement from its first frame, also when it is the current one. The speed and handlers stay.
+  Armature& play(int movement, Loop loop = Loop::AsAuthored);
+  // Goes on from a frame of the current movement; the events before it are skipped.
+  Armature& gotoFrame(int frame);
+  Armature& setSpeed(float scale);
+  // Both hold the pose; only a paused movement can be resumed.
+  Armature& pause();
+  Armature& resume();
+  Armature& stop();
+
+  // The movement last played, also after it has ended.
+  int movement() const { return mMovement; }
+  int movementCount() const;
+  // The current movement's length in frames.
+  int duration() const;
+  float frame() const { return mFrame; }
+  float speed() const { return mSpeed; }
+  bool isPlaying() const { return mState == State::Playing; }
+
+  // Each replaces the handler before it. A handler may play, replace itself or remove the armature.
+  Armature& onFrameEvent(FrameHandler handler);
+  Armature& onMovementEvent(MovementHandler handler);
+
+  // Holds for every bone, and for the armatures that they show.
+  Armature& setBlend(Blend blend);
+
+  // A name that no bone has changes nothing.
+  bool hasBone(std::string_view bone) const;
+  // The bone shows `display` in place of its own pictures.
+  Armature& setBoneDisplay(std::string_view bone, std::shared_ptr<Armature> display);
+  Armature& setBoneVisible(std::string_view bone, bool visible);
+  Armature& setBoneOpacity(std::string_view bone, int opacity);
+  const Armature* boneDisplay(std::string_view bone) const;
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+
+  std::shared_ptr<const ArmatureData> mData;
+  State mState = State::Stopped;
+  int mMovement = kNoMovement;
+  float mFrame = 0;
+  float mSpeed = 1;
+};
+
+}  // namespace velk
