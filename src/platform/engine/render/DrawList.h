@@ -1,0 +1,66 @@
+// One frame as quads in drawing order, grouped into batches. Making it needs no GL context.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/render/Paint.h"
+#include "platform/engine/render/Texture.h"
+#include "platform/engine/scene/Geometry.h"
+
+namespace velk {
+
+// Where and how a node draws: its local space mapped to the screen, and its colour with its opacity as alpha.
+struct DrawState {
+  Transform transform;
+  Color color;
+  Paint paint;
+};
+
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+  };
+
+  // Consecutive quads that one GL call draws.
+  struct Batch {
+    const Texture* texture;
+    Paint paint;
+    std::optional<Rect> clip;
+    int firstQuad;
+    int quads;
+  };
+
+  // Empties the list for a display with `density` pixels to the point.
+  void reset(float density = 1);
+  float density() const { return mDensity; }
+
+  // Draws the `source` pixels of a texture, counted from its top left corner, into `target` in local space.
+  // A target of negative width or height is mirrored. The texture must live until the list is drawn.
+  void quad(const Texture& texture, const Rect& source, const Rect& target, const DrawState& state);
+  // The same with the caps kept at their size and the middle stretched.
+  void nineSlice(const Texture& texture, const Insets& caps, const Rect& target, const DrawState& state);
+  // A flat rectangle of the state's colour.
+  void fill(const Rect& target, const DrawState& state);
+
+  // Until the matching pop, nothing shows outside this screen rectangle. Clips nest.
+  void pushClip(const Rect& screen);
+  void popClip();
+
+  // Four vertices a quad: bottom left, bottom right, top left, top right.
+  const std::vector<Vertex>& vertices() const { return mVertices; }
+  const std::vector<Batch>& batches() const { return mBatches; }
+
+ private:
+  Batch& batchFor(const Texture& texture, const Paint& paint);
+
+  std::vector<Vertex> mVertices;
+  std::vector<Batch> mBatches;
+  std::vector<Rect> mClips;
+  float mDensity = 1;
+};
+
+}  // namespace velk

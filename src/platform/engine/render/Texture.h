@@ -1,0 +1,54 @@
+// A picture. Its size is known at once; its pixels are decoded only when it is first drawn on a GL context.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/scene/Geometry.h"
+
+namespace velk {
+
+// Rows from the top, four bytes a pixel, colours multiplied by alpha.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+class Texture {
+ public:
+  // From the cache, never null: a missing or malformed file is a fault and gives an empty texture that draws nothing.
+  static std::shared_ptr<Texture> load(std::string_view path);
+  // Forgets the cached textures that nothing else holds. The director does so by itself after a while.
+  static void releaseUnused();
+  // A plain white picture, for flat colour.
+  static const Texture& white();
+
+  Texture(std::string path, Size size);
+  explicit Texture(Image image);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  const std::string& path() const { return mPath; }
+  Size size() const { return mSize; }
+  Rect bounds() const { return {{}, mSize}; }
+  bool empty() const { return bounds().empty(); }
+
+  // The pixels of a texture made from an image, to be changed; they are sent again before the next draw.
+  Image& edit();
+
+ private:
+  friend class Renderer;
+
+  std::string mPath;
+  Size mSize;
+  Image mImage;
+  // The renderer's copy, which lives no longer than the texture.
+  mutable std::shared_ptr<struct GpuTexture> mGpu;
+  mutable bool mEdited = false;
+};
+
+}  // namespace velk
