@@ -1,0 +1,47 @@
+// Reads and writes one connected socket, for both ends of the link. Heavy: include it from source files only.
+#pragma once
+
+// Boost.Asio 1.74 uses std::exchange without including it.
+#include <utility>
+//
+#include <array>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/link/Transport.h"
+
+namespace velk {
+
+// Used only on the thread that runs the socket's context. Its pending operations keep it alive.
+class SocketStream : public std::enable_shared_from_this<SocketStream> {
+ public:
+  using Socket = boost::asio::ip::tcp::socket;
+  using OnBytes = std::function<void(std::string_view)>;
+  using OnEnded = std::function<void(Transport::End)>;
+
+  explicit SocketStream(Socket socket) : mSocket(std::move(socket)) {}
+
+  // `onEnded` is called once, however the stream ends, and never from inside `send` or `close`.
+  void start(OnBytes onBytes, OnEnded onEnded);
+  void send(std::string_view bytes);
+  // Closes once everything sent has been written.
+  void close();
+
+ private:
+  void read();
+  void write();
+  void abort();
+
+  Socket mSocket;
+  OnBytes mOnBytes;
+  OnEnded mOnEnded;
+  std::array<char, 16384> mChunk;
+  std::string mWriting;
+  std::string mQueued;
+  bool mClosing = false;
+};
+
+}  // namespace velk

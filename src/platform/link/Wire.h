@@ -1,0 +1,56 @@
+// The wire format: messages as length-prefixed frames (docs/protocol.md).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/link/NetObject.h"
+
+namespace velk {
+
+constexpr std::size_t kMaxFrameBytes = 1 << 20;
+constexpr int kMaxNesting = 32;
+
+struct Message {
+  enum class Kind : std::uint8_t {
+    Login = 1,
+    LoginError,
+    JoinRoom,
+    JoinRoomError,
+    UserExitRoom,
+    Extension,
+    PublicMessage,
+    Disconnect,
+    Retry,
+    Resume,
+  };
+
+  Kind kind;
+  NetObjectPtr body;
+};
+
+std::string encodeObject(const NetObject& object);
+// Null unless the bytes are exactly one well-formed object.
+NetObjectPtr decodeObject(std::string_view bytes);
+
+std::string encodeFrame(const Message& message);
+
+// Cuts a byte stream into messages. After a bad frame it gives no more: the connection is to be closed.
+class FrameDecoder {
+ public:
+  void feed(std::string_view bytes);
+  std::optional<Message> next();
+
+  bool failed() const { return mFailed; }
+  // True when a stream that ended here would be cut short.
+  bool midFrame() const { return mStart < mBuffer.size(); }
+
+ private:
+  std::string mBuffer;
+  std::size_t mStart = 0;
+  bool mFailed = false;
+};
+
+}  // namespace velk
