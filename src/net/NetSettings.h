@@ -1,0 +1,16 @@
+// What the client and its operator's servers have to agree on. The defaults suit the local server.
+#pragma once
+
+#include <string>
+
+namespace velk {
+
+struct NetSettings {
+  std::string loginHost = "127.0.0.1";
+  int loginPort = 24218;
+  std::string passwordInfix;
+  std::string rechargeToken;
+  std::string payNotifyAddress = "http://127.0.0.1/mopt/mopt.php";
+};
+
+}  // namespace velk
