@@ -1,6 +1,7 @@
 #include "core/model/Formulas.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/model/Codes.h"
 #include "core/model/Saturate.h"
