@@ -1,0 +1,17 @@
+// The packer's steps, one for each kind of source. docs/assets.md describes the formats.
+#pragma once
+
+#include "packer/Plan.h"
+
+namespace velk::packer {
+
+// files/**: taken as they are, to the root of the pack.
+void planCopies(Plan& plan);
+
+// excel/*.json and server/*.json: checked, with their texts broken into lines as wrap.json asks.
+void planTables(Plan& plan);
+
+// art/**/*.svg: one PNG or JPEG for each picture.
+void planSheets(Plan& plan);
+
+}  // namespace velk::packer
