@@ -7,8 +7,8 @@
 
 namespace velk::Audio {
 
-// Lets sound reach the device, which opens when something is first played. Tests never call it.
-void enableDevice();
+// Lets sound reach the device, which opens when something is first played. The window does so; tests stay headless.
+void enableDevice(bool enabled = true);
 
 // A missing or malformed file is a fault.
 void playMusic(std::string_view path, bool loop = true);
@@ -17,11 +17,15 @@ void pauseMusic();
 void resumeMusic();
 // The music that is playing or paused; empty when there is none.
 const std::string& music();
+bool isMusicPaused();
 
 // Returns an id for `stopEffect`.
 int playEffect(std::string_view path, bool loop = false);
 void stopEffect(int id);
 void stopAllEffects();
+// An effect is loaded when it is first played; these do it sooner and undo it.
+void preloadEffect(std::string_view path);
+void unloadEffect(std::string_view path);
 
 // From 0 to 1.
 void setMusicVolume(float volume);

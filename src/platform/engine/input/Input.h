@@ -29,6 +29,8 @@ class Input {
   void touchMove(Vec2 point);
   void touchUp(Vec2 point);
   void touchCancel();
+  // Cancels the touch for the nodes under `ancestor` only, as a drag that starts around them does.
+  void cancelTouchUnder(const Node& ancestor);
 
   void press(Key key);
   void type(std::string_view utf8);

@@ -25,6 +25,9 @@ class DrawList {
     Color color;
   };
 
+  // As many as 16-bit indices reach.
+  static constexpr int kMaxBatchQuads = 16384;
+
   // Consecutive quads that one GL call draws.
   struct Batch {
     const Texture* texture;
@@ -32,6 +35,8 @@ class DrawList {
     std::optional<Rect> clip;
     int firstQuad;
     int quads;
+    // Some quad is drawn so small that plain filtering would skip pixels of the texture.
+    bool minified;
   };
 
   // Empties the list for a display with `density` pixels to the point.

@@ -16,14 +16,22 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
+
+  Image() = default;
+  Image(int w, int h, std::uint8_t fill = 0) : width(w), height(h), rgba(static_cast<std::size_t>(w * h) * 4, fill) {}
+
+  std::uint8_t* at(int x, int y) { return &rgba[static_cast<std::size_t>(y * width + x) * 4]; }
+  const std::uint8_t* at(int x, int y) const { return &rgba[static_cast<std::size_t>(y * width + x) * 4]; }
 };
 
 class Texture {
  public:
   // From the cache, never null: a missing or malformed file is a fault and gives an empty texture that draws nothing.
   static std::shared_ptr<Texture> load(std::string_view path);
-  // Forgets the cached textures that nothing else holds. The director does so by itself after a while.
+  // Forgets the cached textures that nothing else holds.
   static void releaseUnused();
+  // Forgets those that nothing has held or asked for since the last call; the director calls it every few seconds.
+  static void releaseIdle();
   // A plain white picture, for flat colour.
   static const Texture& white();
 

@@ -166,9 +166,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void enter();
   void exit();
   void cleanUp();
+  bool needsTime() const { return mRunning && (mUpdating || !mActions.empty()); }
   void wake();
   void advanceActions(float seconds);
   Node& moved();
+  Vec2 anchorInPoints() const;
 
   Node* mParent = nullptr;
   mutable std::vector<std::shared_ptr<Node>> mChildren;

@@ -33,6 +33,7 @@ class Timers {
   void setPaused(bool paused);
 
  private:
+  Timer* find(std::string_view name) const;
   void schedule(std::string_view name, float interval, float delay, bool repeats, Callback callback);
 
   std::vector<std::shared_ptr<Timer>> mTimers;

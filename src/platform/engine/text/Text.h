@@ -49,6 +49,8 @@ class Text {
     Vec2 pen;
   };
 
+  void drawGlyphs(DrawList& list, const DrawState& state, float outline) const;
+
   std::shared_ptr<Font> mFont;
   std::vector<Glyph> mGlyphs;
   float mFontSize = 0;

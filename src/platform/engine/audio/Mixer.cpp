@@ -1,0 +1,77 @@
+#include "platform/engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+
+namespace velk {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEveryChannel = -1;
+constexpr int kFirstFreeChannel = -1;
+constexpr int kEndless = -1;
+
+std::string fileOf(const std::string& path) { return Assets::fullPath(path).value_or(""); }
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::unique_ptr<Mixer>(new Mixer);
+}
+
+Mixer::~Mixer() {
+  mMusic.reset();
+  mEffects.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::playMusic(const std::string& path, bool loop) {
+  mMusic.reset(Mix_LoadMUS(fileOf(path).c_str()));
+  if (!mMusic) return Log::fault("Malformed sound: {}", path);
+  Mix_PlayMusic(mMusic.get(), loop ? kEndless : 1);
+}
+
+void Mixer::stopMusic() { mMusic.reset(); }
+
+void Mixer::setMusicPaused(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+Mix_Chunk* Mixer::loadEffect(const std::string& path) {
+  const auto [entry, isNew] = mEffects.try_emplace(path);
+  if (isNew) entry->second.reset(Mix_LoadWAV(fileOf(path).c_str()));
+  if (!entry->second) Log::fault("Malformed sound: {}", path);
+  return entry->second.get();
+}
+
+void Mixer::unloadEffect(const std::string& path) { mEffects.erase(path); }
+
+void Mixer::playEffect(const std::string& path, bool loop, int id) {
+  Mix_Chunk* effect = loadEffect(path);
+  const int channel = effect ? Mix_PlayChannel(kFirstFreeChannel, effect, loop ? kEndless : 0) : -1;
+  if (channel >= 0) mIdOnChannel[static_cast<std::size_t>(channel)] = id;
+}
+
+void Mixer::stopEffect(int id) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (mIdOnChannel[static_cast<std::size_t>(channel)] == id) Mix_HaltChannel(channel);
+  }
+}
+
+void Mixer::stopAllEffects() { Mix_HaltChannel(kEveryChannel); }
+
+void Mixer::setVolumes(float music, float effects) {
+  Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+  Mix_Volume(kEveryChannel, static_cast<int>(effects * MIX_MAX_VOLUME));
+}
+
+}  // namespace velk

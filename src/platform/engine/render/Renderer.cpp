@@ -1,0 +1,240 @@
+#include "platform/engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/engine/render/Pixels.h"
+
+namespace velk {
+
+// A texture may die when no context is current, or after its renderer, so it only reports its name.
+struct GpuTexture {
+  ~GpuTexture() {
+    if (const auto list = discarded.lock()) list->push_back(name);
+  }
+
+  GLuint name = 0;
+  std::weak_ptr<std::vector<unsigned>> discarded;
+  bool hasMipmaps = false;
+  bool usesMipmaps = false;
+};
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 designSize;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  gl_Position = vec4(position / designSize * 2.0 - 1.0, 0.0, 1.0);
+  vUv = uv;
+  vColor = color;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {{
+  vec4 c = texture2D(picture, vUv) * vColor;
+  gl_FragColor = {};
+}})";
+
+// What each shader makes of the tinted pixel `c`, in the order of the enum.
+constexpr std::array kShaderResults = {
+    "c",
+    "vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a)",
+    "vec4(min(c.rgb * 1.3 + 0.04 * c.a, c.a), c.a)",
+};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint buildProgram(const char* result) {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  attachShader(program, GL_FRAGMENT_SHADER, fmt::format(kFragmentShader, result).c_str());
+  glBindAttribLocation(program, kPosition, "position");
+  glBindAttribLocation(program, kUv, "uv");
+  glBindAttribLocation(program, kColor, "color");
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) Log::fault("The graphics driver refused the shader {}", result);
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "designSize"), kDesignSize.width, kDesignSize.height);
+  return program;
+}
+
+std::vector<GLushort> quadIndices() {
+  std::vector<GLushort> indices;
+  for (int quad = 0; quad < DrawList::kMaxBatchQuads; ++quad) {
+    for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+  }
+  return indices;
+}
+
+template <class T>
+void fillBuffer(GLenum target, const std::vector<T>& data, GLenum usage) {
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+}
+
+void pointAtQuad(int quad) {
+  const auto at = [=](std::size_t member) {
+    return reinterpret_cast<const void*>(static_cast<std::size_t>(quad) * 4 * sizeof(Vertex) + member);
+  };
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+}
+
+int pixel(float value) { return static_cast<int>(std::lround(value)); }
+
+void clipTo(const std::optional<Rect>& clip, const Rect& viewport) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const Vec2 scale(viewport.width / kDesignSize.width, viewport.height / kDesignSize.height);
+  const Rect box = Transform::of(viewport.origin(), 0, scale).apply(*clip);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pixel(box.x), pixel(box.y), pixel(box.right()) - pixel(box.x), pixel(box.top()) - pixel(box.y));
+}
+
+Image decodeOrBlank(const std::string& path) {
+  const auto file = Assets::fullPath(path);
+  if (auto image = file ? Pixels::decode(*file) : std::nullopt) return std::move(*image);
+  Log::fault("Malformed image: {}", path);
+  return {1, 1};
+}
+
+void sendPixels(const Image& image) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+}
+
+}  // namespace
+
+Rect letterbox(Size surface) {
+  const Size fit = kDesignSize * std::min(surface.width / kDesignSize.width, surface.height / kDesignSize.height);
+  const Size size(std::max(1, pixel(fit.width)), std::max(1, pixel(fit.height)));
+  return {{std::floor((surface.width - size.width) / 2), std::floor((surface.height - size.height) / 2)}, size};
+}
+
+Renderer::Renderer() : mCanMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
+  std::ranges::transform(kShaderResults, mPrograms.begin(), buildProgram);
+  glGenBuffers(1, &mVertexBuffer);
+  glGenBuffers(1, &mIndexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+  fillBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices(), GL_STATIC_DRAW);
+}
+
+Renderer::~Renderer() {
+  for (GLuint program : mPrograms) glDeleteProgram(program);
+  glDeleteBuffers(1, &mVertexBuffer);
+  glDeleteBuffers(1, &mIndexBuffer);
+}
+
+void Renderer::draw(const DrawList& list, Size surface) {
+  glDeleteTextures(static_cast<GLsizei>(mDiscarded->size()), mDiscarded->data());
+  mDiscarded->clear();
+
+  const Rect viewport = letterbox(surface);
+  glViewport(pixel(viewport.x), pixel(viewport.y), pixel(viewport.width), pixel(viewport.height));
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+  fillBuffer(GL_ARRAY_BUFFER, list.vertices(), GL_STREAM_DRAW);
+  for (GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+
+  const DrawList::Batch* last = nullptr;
+  for (const auto& batch : list.batches()) {
+    const auto& [shader, blend] = batch.paint;
+    if (!last || shader != last->paint.shader) glUseProgram(mPrograms[static_cast<std::size_t>(shader)]);
+    if (!last || blend != last->paint.blend) glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+    if (!last || batch.clip != last->clip) clipTo(batch.clip, viewport);
+    bind(*batch.texture, batch.minified);
+    pointAtQuad(batch.firstQuad);
+    glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    last = &batch;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+Image Renderer::capture(const DrawList& list, Size surface) {
+  Image upsideDown(pixel(surface.width), pixel(surface.height));
+  const Texture target(upsideDown);
+  bind(target, false);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.mGpu->name, 0);
+  // The picture stays as opaque as a window is.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  draw(list, surface);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glReadPixels(0, 0, upsideDown.width, upsideDown.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
+  glDeleteFramebuffers(1, &framebuffer);
+
+  Image image(upsideDown.width, upsideDown.height);
+  for (int y = 0; y < image.height; ++y) std::copy_n(upsideDown.at(0, image.height - 1 - y), image.width * 4, image.at(0, y));
+  return image;
+}
+
+void Renderer::bind(const Texture& texture, bool minified) {
+  if (!texture.mGpu || texture.mGpu->discarded.expired()) upload(texture);
+  GpuTexture& gpu = *texture.mGpu;
+  glBindTexture(GL_TEXTURE_2D, gpu.name);
+  if (std::exchange(texture.mEdited, false)) sendPixels(texture.mImage);
+
+  // Only pictures from files, which never change, get mipmaps, and only once they are drawn small.
+  const bool useMipmaps = minified && mCanMipmap && !texture.path().empty();
+  if (useMipmaps && !std::exchange(gpu.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (useMipmaps != std::exchange(gpu.usesMipmaps, useMipmaps)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+}
+
+void Renderer::upload(const Texture& texture) {
+  texture.mGpu = std::make_shared<GpuTexture>();
+  texture.mGpu->discarded = mDiscarded;
+  texture.mEdited = false;
+  glGenTextures(1, &texture.mGpu->name);
+  glBindTexture(GL_TEXTURE_2D, texture.mGpu->name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (texture.path().empty()) {
+    sendPixels(texture.mImage);
+  } else {
+    sendPixels(decodeOrBlank(texture.path()));
+  }
+}
+
+}  // namespace velk

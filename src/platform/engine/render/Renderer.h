@@ -1,0 +1,39 @@
+// Draws a draw list with OpenGL ES 2. It needs a current context for as long as it lives.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/render/DrawList.h"
+
+namespace velk {
+
+// Where the design area lies on a surface: whole, as large as fits and centred, on whole pixels.
+Rect letterbox(Size surface);
+
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Clears the bound surface to black and draws the list, letterboxed.
+  void draw(const DrawList& list, Size surface);
+  // The same into a picture.
+  Image capture(const DrawList& list, Size surface);
+
+ private:
+  void bind(const Texture& texture, bool minified);
+  void upload(const Texture& texture);
+
+  std::array<unsigned, 3> mPrograms{};
+  unsigned mVertexBuffer = 0;
+  unsigned mIndexBuffer = 0;
+  bool mCanMipmap = false;
+  // The GL names of textures that have gone since the last frame.
+  std::shared_ptr<std::vector<unsigned>> mDiscarded = std::make_shared<std::vector<unsigned>>();
+};
+
+}  // namespace velk

@@ -1,0 +1,194 @@
+#include "platform/engine/text/Font.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/engine/scene/Director.h"
+
+namespace velk {
+namespace {
+
+constexpr const char* kGameFamily = "WenQuanYi Micro Hei";
+constexpr int kMeasuringSize = 512;
+constexpr int kPageSide = 1024;
+constexpr std::size_t kMostPages = 6;
+constexpr char32_t kIdeographicSpace = 0x3000;
+
+using Pattern = Owned<FcPattern, FcPatternDestroy>;
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+  bool isFamilyAskedFor = false;
+};
+
+const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
+
+std::optional<FontFile> closestInstalled(const std::string& family) {
+  static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+  const Pattern wanted(FcPatternCreate());
+  FcPatternAddString(wanted.get(), FC_FAMILY, fcText(family));
+  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
+
+  FcChar8* text = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &text) != FcResultMatch) return {};
+  FontFile file{reinterpret_cast<const char*>(text)};
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+  for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &text) == FcResultMatch; ++i) {
+    file.isFamilyAskedFor |= FcStrCmpIgnoreCase(text, fcText(family)) == 0;
+  }
+  return file;
+}
+
+// How much of each pixel a glyph covers, rows from the top.
+struct Ink {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> cover;
+  // The top left corner on the surface that it was cut from.
+  int left = 0;
+  int top = 0;
+
+  std::uint8_t& at(int x, int y) { return cover[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Ink blankInk(int left, int top, int width, int height) {
+  return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height)), left, top};
+}
+
+// Cuts the inked box out of an ARGB surface.
+Ink cutOut(const Surface& surface) {
+  const auto alpha = [&](int x, int y) {
+    return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(rowOf(surface, y))[x] >> 24);
+  };
+  int left = surface->w, top = surface->h, right = 0, bottom = 0;
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      if (alpha(x, y) == 0) continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = y + 1;
+    }
+  }
+  if (right <= left) return {};
+  Ink ink = blankInk(left, top, right - left, bottom - top);
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) ink.at(x, y) = alpha(left + x, top + y);
+  }
+  return ink;
+}
+
+// Stamps the ink at every point of a disc with a soft rim.
+Ink widen(Ink ink, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  Ink wide = blankInk(ink.left - reach, ink.top - reach, ink.width + 2 * reach, ink.height + 2 * reach);
+  for (int dy = 0; dy <= 2 * reach; ++dy) {
+    for (int dx = 0; dx <= 2 * reach; ++dx) {
+      const int strength = static_cast<int>(256 * std::clamp(radius + 1 - Vec2(dx - reach, dy - reach).length(), 0.f, 1.f));
+      for (int y = 0; strength > 0 && y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) {
+          std::uint8_t& cover = wide.at(x + dx, y + dy);
+          cover = std::max(cover, static_cast<std::uint8_t>(ink.at(x, y) * strength / 256));
+        }
+      }
+    }
+  }
+  return wide;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::named(const std::string& family) {
+  static std::map<std::string, std::shared_ptr<Font>> fonts;
+  if (const auto found = fonts.find(family); found != fonts.end()) return found->second;
+
+  const auto file = family.empty() ? std::nullopt : closestInstalled(family);
+  if (family != kGameFamily && !(file && file->isFamilyAskedFor)) return fonts[family] = named(kGameFamily);
+  auto font = file && TTF_Init() == 0 ? std::make_shared<Font>(file->path, file->index) : nullptr;
+  if (!font || !font->mMeasuring || !font->mDrawing) {
+    Log::fault("Cannot open the font {}", family);
+    font = nullptr;
+  }
+  return fonts[family] = font;
+}
+
+Font::Font(const std::string& file, int index)
+    : mMeasuring(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index)),
+      mDrawing(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index)) {
+  if (mMeasuring) TTF_SetFontHinting(mMeasuring.get(), TTF_HINTING_NONE);
+  if (mDrawing) TTF_SetFontHinting(mDrawing.get(), TTF_HINTING_LIGHT);
+}
+
+float Font::advance(char32_t code) {
+  // The game lines up stacked labels by putting two blanks in place of a half-width character.
+  if (code == ' ') return 0.25f;
+  if (code == kIdeographicSpace) return 1;
+  const auto [entry, isNew] = mAdvances.try_emplace(code);
+  if (isNew) {
+    int pixels = 0;
+    TTF_GlyphMetrics32(mMeasuring.get(), code, nullptr, nullptr, nullptr, nullptr, &pixels);
+    entry->second = static_cast<float>(pixels) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+float Font::ascent() const { return static_cast<float>(TTF_FontAscent(mMeasuring.get())) / kMeasuringSize; }
+
+float Font::lineHeight() const { return static_cast<float>(TTF_FontHeight(mMeasuring.get())) / kMeasuringSize; }
+
+Font::Picture Font::picture(char32_t code, int pixelSize, int spread) {
+  const std::tuple key(code, pixelSize, spread);
+  if (const auto found = mPictures.find(key); found != mPictures.end()) return found->second;
+  const Picture made = rasterise(code, pixelSize, spread);
+  return mPictures[key] = made;
+}
+
+Font::Picture Font::rasterise(char32_t code, int pixelSize, int spread) {
+  if (std::exchange(mDrawingSize, pixelSize) != pixelSize) TTF_SetFontSize(mDrawing.get(), pixelSize);
+  const Surface surface(TTF_RenderGlyph32_Blended(mDrawing.get(), code, {255, 255, 255, 255}));
+  Ink ink = surface ? cutOut(surface) : Ink();
+  if (ink.cover.empty()) return {};
+  if (spread > 0) ink = widen(std::move(ink), static_cast<float>(spread) / 2);
+  // A clear pixel all round keeps the neighbours out when the picture is filtered.
+  if (std::max(ink.width, ink.height) + 2 > kPageSide) return {};
+  const Rect source = allot(ink.width + 2, ink.height + 2);
+  Image& page = mPages.back()->edit();
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) {
+      std::fill_n(page.at(static_cast<int>(source.x) + 1 + x, static_cast<int>(source.y) + 1 + y), 4, ink.at(x, y));
+    }
+  }
+
+  // The surface starts at the pen and the ascent, or further out where the glyph sticks out.
+  int leftmost = 0, highest = 0;
+  TTF_GlyphMetrics32(mDrawing.get(), code, &leftmost, nullptr, nullptr, &highest, nullptr);
+  const int baseline = std::max(highest, TTF_FontAscent(mDrawing.get()));
+  return {mPages.back().get(), source, {std::min(leftmost, 0) + ink.left - 1, baseline - ink.top - ink.height - 1}};
+}
+
+Rect Font::allot(int width, int height) {
+  if (mShelfX + width > kPageSide) {
+    mShelfY += std::exchange(mShelfHeight, 0);
+    mShelfX = 0;
+  }
+  if (mPages.empty() || mShelfY + height > kPageSide) {
+    if (mPages.size() == kMostPages) {
+      // Starts over. The frame being drawn may still point at the old pages.
+      for (auto& page : std::exchange(mPages, {})) Director::get().releaseLater(std::move(page));
+      mPictures.clear();
+    }
+    mPages.push_back(std::make_shared<Texture>(Image(kPageSide, kPageSide)));
+    mShelfX = mShelfY = mShelfHeight = 0;
+  }
+  mShelfHeight = std::max(mShelfHeight, height);
+  return {std::exchange(mShelfX, mShelfX + width), mShelfY, width, height};
+}
+
+}  // namespace velk

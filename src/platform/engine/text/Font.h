@@ -1,0 +1,59 @@
+// A typeface: its measures at any size, and its glyphs as pictures. Only the engine's own code includes this.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/render/Surface.h"
+#include "platform/engine/render/Texture.h"
+
+namespace velk {
+
+class Font {
+ public:
+  struct Picture {
+    // Null for a glyph with no ink.
+    const Texture* texture = nullptr;
+    Rect source;
+    // From the pen to the picture's bottom left corner, in pixels.
+    Vec2 offset;
+  };
+
+  // Null, and a fault, only when the system has no font at all.
+  static std::shared_ptr<Font> named(const std::string& family);
+
+  Font(const std::string& file, int index);
+
+  // Measures are fractions of the font size, so that text wraps the same on every display.
+  float advance(char32_t code);
+  float ascent() const;
+  float lineHeight() const;
+
+  // White, widened by `spread` half pixels for an outline. Good until the end of the next frame.
+  Picture picture(char32_t code, int pixelSize, int spread);
+
+ private:
+  using Face = Owned<TTF_Font, TTF_CloseFont>;
+
+  Picture rasterise(char32_t code, int pixelSize, int spread);
+  // Finds room on the atlas pages, which fill up shelf by shelf.
+  Rect allot(int width, int height);
+
+  Face mMeasuring;
+  Face mDrawing;
+  int mDrawingSize = 0;
+  std::unordered_map<char32_t, float> mAdvances;
+  std::map<std::tuple<char32_t, int, int>, Picture> mPictures;
+  std::vector<std::shared_ptr<Texture>> mPages;
+  int mShelfX = 0;
+  int mShelfY = 0;
+  int mShelfHeight = 0;
+};
+
+}  // namespace velk
