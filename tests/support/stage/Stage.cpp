@@ -87,7 +87,8 @@ Stage& Stage::tap(Vec2 point) { return touchDown(point).step().touchUp(point).st
 
 Stage& Stage::drag(Vec2 from, Vec2 to, int frames) {
   touchDown(from).step();
-  for (int i = 1; i < frames; ++i) touchMove(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames)).step();
+  for (int i = 1; i < frames; ++i)
+    touchMove(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames)).step();
   return touchMove(to).step(kRestFrames).touchUp(to).step();
 }
 

@@ -220,14 +220,15 @@ Action moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0); }
 
 Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
   return tweenFrom(seconds, [=](Node& node) {
-    return [=, from = node.position()](Node& n, float t) { n.setPosition(mix(from, position, t) + hop(height, jumps, t)); };
+    return [=, from = node.position()](Node& n, float t) {
+      n.setPosition(mix(from, position, t) + hop(height, jumps, t));
+    };
   });
 }
 
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-  return tweenFrom(seconds, [=](Node& node) {
-    return follow(node, [=](float t) { return offset * t + hop(height, jumps, t); });
-  });
+  return tweenFrom(
+      seconds, [=](Node& node) { return follow(node, [=](float t) { return offset * t + hop(height, jumps, t); }); });
 }
 
 Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
@@ -241,7 +242,8 @@ Action scaleBy(float seconds, float factor) {
 }
 
 Action rotateTo(float seconds, float degrees) {
-  return tweenFrom(seconds, [=](Node& node) { return turning(node, std::remainder(degrees - node.rotation(), 360.f)); });
+  return tweenFrom(seconds,
+                   [=](Node& node) { return turning(node, std::remainder(degrees - node.rotation(), 360.f)); });
 }
 
 Action rotateBy(float seconds, float degrees) {

@@ -60,7 +60,8 @@ void Input::cancelTouchUnder(const Node& ancestor) {
   Touch cancelled = mTouch;
   cancelled.phase = TouchPhase::Cancelled;
   for (std::size_t i = 0; i < mClaimants.size(); ++i) {
-    if (mClaimants[i] && liesUnder(*mClaimants[i], ancestor)) std::exchange(mClaimants[i], {})->touchContinued(cancelled);
+    if (mClaimants[i] && liesUnder(*mClaimants[i], ancestor))
+      std::exchange(mClaimants[i], {})->touchContinued(cancelled);
   }
 }
 

@@ -53,14 +53,16 @@ void DrawList::quad(const Texture& texture, const Rect& source, const Rect& targ
   Batch& batch = batchFor(texture, state.paint);
   ++batch.quads;
   const Size least = source.size() * (kMinifiedScale / mDensity);
-  batch.minified |= lengthSquared(b - a) < least.width * least.width && lengthSquared(c - a) < least.height * least.height;
+  batch.minified |=
+      lengthSquared(b - a) < least.width * least.width && lengthSquared(c - a) < least.height * least.height;
 
   const float u0 = source.x / texture.size().width;
   const float u1 = source.right() / texture.size().width;
   const float v0 = source.y / texture.size().height;
   const float v1 = source.top() / texture.size().height;
   const Color color = premultiplied(state.color);
-  mVertices.insert(mVertices.end(), {{a, {u0, v1}, color}, {b, {u1, v1}, color}, {c, {u0, v0}, color}, {d, {u1, v0}, color}});
+  mVertices.insert(mVertices.end(),
+                   {{a, {u0, v1}, color}, {b, {u1, v1}, color}, {c, {u0, v0}, color}, {d, {u1, v0}, color}});
 }
 
 void DrawList::nineSlice(const Texture& texture, const Insets& caps, const Rect& target, const DrawState& state) {
@@ -96,7 +98,8 @@ DrawList::Batch& DrawList::batchFor(const Texture& texture, const Paint& paint) 
   const auto clip = mClips.empty() ? std::nullopt : std::optional(mClips.back());
   if (!mBatches.empty()) {
     Batch& last = mBatches.back();
-    if (last.texture == &texture && last.paint == paint && last.clip == clip && last.quads < kMaxBatchQuads) return last;
+    if (last.texture == &texture && last.paint == paint && last.clip == clip && last.quads < kMaxBatchQuads)
+      return last;
   }
   return mBatches.emplace_back(Batch{&texture, paint, clip, static_cast<int>(mVertices.size() / 4), 0, false});
 }

@@ -71,7 +71,8 @@ std::optional<Image> decode(const std::string& file) {
     const std::uint8_t* from = rowOf(surface, y);
     std::uint8_t* to = image.at(0, y);
     for (int x = 0; x < image.width; ++x, from += 4, to += 4) {
-      for (int channel = 0; channel < 3; ++channel) to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
+      for (int channel = 0; channel < 3; ++channel)
+        to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
       to[3] = from[3];
     }
   }

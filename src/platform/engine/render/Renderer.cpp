@@ -173,7 +173,8 @@ void Renderer::draw(const DrawList& list, Size surface) {
   for (const auto& batch : list.batches()) {
     const auto& [shader, blend] = batch.paint;
     if (!last || shader != last->paint.shader) glUseProgram(mPrograms[static_cast<std::size_t>(shader)]);
-    if (!last || blend != last->paint.blend) glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+    if (!last || blend != last->paint.blend)
+      glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
     if (!last || batch.clip != last->clip) clipTo(batch.clip, viewport);
     bind(*batch.texture, batch.minified);
     pointAtQuad(batch.firstQuad);
@@ -202,7 +203,8 @@ Image Renderer::capture(const DrawList& list, Size surface) {
   glDeleteFramebuffers(1, &framebuffer);
 
   Image image(upsideDown.width, upsideDown.height);
-  for (int y = 0; y < image.height; ++y) std::copy_n(upsideDown.at(0, image.height - 1 - y), image.width * 4, image.at(0, y));
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(upsideDown.at(0, image.height - 1 - y), image.width * 4, image.at(0, y));
   return image;
 }
 

@@ -255,8 +255,10 @@ void Node::advanceActions(float seconds) {
 
 void Node::visit(DrawList& list, const DrawState& inherited) const {
   if (!isDrawn()) return;
-  const DrawState own{inherited.transform * transform(), inherited.color == kWhite ? mColor : mColor * inherited.color, mPaint};
-  const DrawState passed{own.transform, (mCascadeColor ? own.color : kWhite).withAlpha(mCascadeOpacity ? own.color.a : 255)};
+  const DrawState own{inherited.transform * transform(), inherited.color == kWhite ? mColor : mColor * inherited.color,
+                      mPaint};
+  const DrawState passed{own.transform,
+                         (mCascadeColor ? own.color : kWhite).withAlpha(mCascadeOpacity ? own.color.a : 255)};
   if (mClipping) list.pushClip(own.transform.apply(localBounds()));
 
   auto child = children().begin();

@@ -36,7 +36,8 @@ void Timers::setPaused(bool paused) {
 }
 
 Timer* Timers::find(std::string_view name) const {
-  const auto found = std::ranges::find_if(mTimers, [&](const auto& timer) { return !timer->over && timer->name == name; });
+  const auto found =
+      std::ranges::find_if(mTimers, [&](const auto& timer) { return !timer->over && timer->name == name; });
   return found == mTimers.end() ? nullptr : found->get();
 }
 
@@ -46,7 +47,8 @@ void Timers::schedule(std::string_view name, float interval, float delay, bool r
   if (timer) {
     timer->due = std::max(0.f, interval);
   } else {
-    mTimers.push_back(std::make_shared<Timer>(Timer{.name = std::string(name), .due = std::max(0.f, delay), .paused = mPaused}));
+    mTimers.push_back(
+        std::make_shared<Timer>(Timer{.name = std::string(name), .due = std::max(0.f, delay), .paused = mPaused}));
     Director::get().scheduler().add(mTimers.back());
     timer = mTimers.back().get();
   }

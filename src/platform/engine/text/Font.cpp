@@ -91,7 +91,8 @@ Ink widen(Ink ink, float radius) {
   Ink wide = blankInk(ink.left - reach, ink.top - reach, ink.width + 2 * reach, ink.height + 2 * reach);
   for (int dy = 0; dy <= 2 * reach; ++dy) {
     for (int dx = 0; dx <= 2 * reach; ++dx) {
-      const int strength = static_cast<int>(256 * std::clamp(radius + 1 - Vec2(dx - reach, dy - reach).length(), 0.f, 1.f));
+      const int strength =
+          static_cast<int>(256 * std::clamp(radius + 1 - Vec2(dx - reach, dy - reach).length(), 0.f, 1.f));
       for (int y = 0; strength > 0 && y < ink.height; ++y) {
         for (int x = 0; x < ink.width; ++x) {
           std::uint8_t& cover = wide.at(x + dx, y + dy);

@@ -69,7 +69,8 @@ void GlyphStrip::draw(DrawList& list, const DrawState& state, std::string_view t
   for (const char character : text) {
     const int index = static_cast<unsigned char>(character) - static_cast<unsigned char>(first);
     if (index >= 0 && index < columns * rows) {
-      const Vec2 corner(static_cast<float>(index % columns) * cell.width, static_cast<float>(index / columns) * cell.height);
+      const Vec2 corner(static_cast<float>(index % columns) * cell.width,
+                        static_cast<float>(index / columns) * cell.height);
       list.quad(*texture, {corner, cell}, {origin, cell}, state);
     }
     origin.x += cell.width;

@@ -82,7 +82,8 @@ void Events::followTextFocus() {
   mComposing = false;
   if (!wanted) return SDL_StopTextInput();
   const Rect area = designToWindow().apply(input().focusArea().intersection({{}, kDesignSize}));
-  const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height)};
+  const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                     static_cast<int>(area.height)};
   SDL_StartTextInput();
   SDL_SetTextInputRect(&box);
 }
@@ -91,7 +92,8 @@ Transform Events::designToWindow() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(&mWindow, &width, &height);
   const Rect box = letterbox({width, height});
-  return Transform::of({box.x, static_cast<float>(height) - box.y}, 0, {box.width / kDesignSize.width, -box.height / kDesignSize.height});
+  return Transform::of({box.x, static_cast<float>(height) - box.y}, 0,
+                       {box.width / kDesignSize.width, -box.height / kDesignSize.height});
 }
 
 }  // namespace velk

@@ -109,7 +109,8 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     Log::error("Cannot open a window with OpenGL ES 2: {}", SDL_GetError());
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(state->window.get(), static_cast<int>(kSmallestWindow.width), static_cast<int>(kSmallestWindow.height));
+  SDL_SetWindowMinimumSize(state->window.get(), static_cast<int>(kSmallestWindow.width),
+                           static_cast<int>(kSmallestWindow.height));
   SDL_GL_SetSwapInterval(1);
   state->renderer.emplace();
   if (!options.hidden) Audio::enableDevice();

@@ -24,7 +24,8 @@ class Window {
     std::function<void()> enterForeground;
   };
 
-  // A window that is shown also turns sound on. Without a display or without GL: null, and one line in the log that says so.
+  // A window that is shown also turns sound on. Without a display or without GL: null, and one line in the log that
+  // says so.
   static std::unique_ptr<Window> open(const Options& options);
   ~Window();
 
