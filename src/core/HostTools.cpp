@@ -1,0 +1,19 @@
+#include "core/HostTools.h"
+
+#include "platform/host/Host.h"
+
+namespace velk::GameTools {
+
+constexpr std::size_t kLongestUrl = 511;
+
+void OpenUrl(const std::string& url) { Host::activity().openUrl(url.substr(0, kLongestUrl)); }
+
+std::string GetUId() { return Host::activity().GetUID(); }
+
+void UmengstartLevel(const std::string& level) { Host::activity().UmengStartLevel(level); }
+
+void UmengPay(double cash, double coin, int source) { Host::activity().UmengPay(cash, coin, source); }
+
+void UmengBuy(const std::string& item, int count, double price) { Host::activity().UmengBuy(item, count, price); }
+
+}  // namespace velk::GameTools

@@ -1,0 +1,20 @@
+#include "core/Sounds.h"
+
+#include "platform/engine/audio/Audio.h"
+
+namespace velk {
+
+void playClick() { Audio::playEffect("sound/btn-click.wav"); }
+
+void playVoice(std::string_view sound) {
+  Audio::stopAllEffects();
+  if (isSoundFile(sound)) Audio::playEffect(sound);
+}
+
+void endAudio() {
+  Audio::stopMusic();
+  Audio::stopAllEffects();
+  Audio::end();
+}
+
+}  // namespace velk
