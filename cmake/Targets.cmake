@@ -41,3 +41,16 @@ function(velk_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
 endfunction()
+
+# velk_bench(name [USES targets...]): a program that prints `name value` lines; `scripts/bench` runs them all.
+function(velk_bench name)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  velk_sources(sources)
+  add_executable(${name} main.cpp ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_USES} velk_bench_support)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/bench)
+  if(NOT TARGET benches)
+    add_custom_target(benches)
+  endif()
+  add_dependencies(benches ${name})
+endfunction()
