@@ -30,7 +30,8 @@ void main() { gl_FragColor = texture2D(picture, vUv) * vColor; })";
 
 GLuint buildProgram() {
   const GLuint program = glCreateProgram();
-  for (auto [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+  for (auto [kind, source] :
+       {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -46,7 +47,8 @@ GLuint makeTexture(const Image& image) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   return name;
@@ -62,7 +64,8 @@ Vec2 ReferenceFrame::spriteCenter(int index, int frame) {
   return {(index * 37 + frame * 2) % kWidth + 0.25f, (index * 101 + frame * 3) % kHeight + 0.25f};
 }
 
-ReferenceFrame::ReferenceFrame() : mProgram(buildProgram()), mBackdrop(makeTexture(backdrop())), mSprite(makeTexture(sprite())) {
+ReferenceFrame::ReferenceFrame()
+    : mProgram(buildProgram()), mBackdrop(makeTexture(backdrop())), mSprite(makeTexture(sprite())) {
   glGenBuffers(1, &mBuffer);
 }
 
@@ -79,10 +82,12 @@ void ReferenceFrame::draw() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(mProgram);
   glBindBuffer(GL_ARRAY_BUFFER, mBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), mVertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(float)), mVertices.data(),
+               GL_STREAM_DRAW);
   for (GLuint attribute : {0u, 1u}) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(attribute * 4 * sizeof(float)));
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<const void*>(attribute * 4 * sizeof(float)));
   }
   glBindTexture(GL_TEXTURE_2D, mBackdrop);
   glDrawArrays(GL_TRIANGLES, 0, 6);

@@ -11,7 +11,8 @@
 
 namespace velk {
 
-ScratchPack::ScratchPack() : mRealRoot(Assets::root()), mFolder(std::filesystem::temp_directory_path() / "velk-XXXXXX") {
+ScratchPack::ScratchPack()
+    : mRealRoot(Assets::root()), mFolder(std::filesystem::temp_directory_path() / "velk-XXXXXX") {
   if (!mkdtemp(mFolder.data())) Log::fault("Cannot make {}", mFolder);
   Assets::setRoot(mFolder);
 }
@@ -21,7 +22,9 @@ ScratchPack::~ScratchPack() {
   std::filesystem::remove_all(mFolder);
 }
 
-void ScratchPack::write(const std::string& path, std::string_view bytes) { Assets::writeFile(mFolder + "/" + path, bytes); }
+void ScratchPack::write(const std::string& path, std::string_view bytes) {
+  Assets::writeFile(mFolder + "/" + path, bytes);
+}
 
 void ScratchPack::paint(const std::string& path, Size cell, const std::vector<std::vector<Color>>& rows) {
   const int width = static_cast<int>(cell.width);

@@ -15,7 +15,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A thousand samples of 8-bit silence.
-const std::string kSilence = "RIFF\x0c\x04\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\xe8\x03\0\0"s + std::string(1000, '\x80');
+const std::string kSilence =
+    "RIFF\x0c\x04\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\xe8\x03\0\0"s +
+    std::string(1000, '\x80');
 
 class Sound : public testing::Test {
  protected:

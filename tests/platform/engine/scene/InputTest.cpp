@@ -18,7 +18,8 @@ using testing::ElementsAre;
 // Writes down each phase that it hears as its name and the phase's initial.
 class Listener : public Layer {
  public:
-  Listener(std::string name, TouchClaim claim, std::string& heard) : mName(std::move(name)), mClaim(claim), mHeard(heard) {
+  Listener(std::string name, TouchClaim claim, std::string& heard)
+      : mName(std::move(name)), mClaim(claim), mHeard(heard) {
     setTouchEnabled(true);
   }
 
@@ -29,7 +30,9 @@ class Listener : public Layer {
     touchContinued(touch);
     return mClaim;
   }
-  void touchContinued(const Touch& touch) override { mHeard += mName + ":" + "BMEC"[static_cast<int>(touch.phase)] + " "; }
+  void touchContinued(const Touch& touch) override {
+    mHeard += mName + ":" + "BMEC"[static_cast<int>(touch.phase)] + " ";
+  }
 
   std::string mName;
   TouchClaim mClaim;

@@ -31,7 +31,8 @@ class Pixel : public testing::Test {
  protected:
   void expectColors(std::initializer_list<std::pair<Vec2, Color>> expected, Size pixels = kDesignSize) {
     const Image image = stage.capture(pixels);
-    for (const auto& [point, color] : expected) EXPECT_THAT(colorAt(image, point), Looks(color)) << point.x << ", " << point.y;
+    for (const auto& [point, color] : expected)
+      EXPECT_THAT(colorAt(image, point), Looks(color)) << point.x << ", " << point.y;
   }
 
   ScratchPack pack;
@@ -77,7 +78,13 @@ TEST_F(Pixel, ClipsNestAndFollowTheLetterbox) {
   stage.add(ColorLayer::create(kGreen, {20, 20}));
 
   expectColors({{{199, 250}, kBlue}, {{200, 200}, kRed}, {{299, 299}, kRed}, {{250, 300}, kBlue}, {{5, 5}, kGreen}});
-  expectColors({{{339, 5}, kBlack}, {{340, 5}, kGreen}, {{659, 567}, kBlue}, {{660, 5}, kBlack}, {{439, 120}, kBlue}, {{440, 120}, kRed}}, {1000, 568});
+  expectColors({{{339, 5}, kBlack},
+                {{340, 5}, kGreen},
+                {{659, 567}, kBlue},
+                {{660, 5}, kBlack},
+                {{439, 120}, kBlue},
+                {{440, 120}, kRed}},
+               {1000, 568});
   expectColors({{{5, 215}, kBlack}, {{5, 216}, kGreen}, {{5, 784}, kBlack}}, {320, 1000});
 }
 
@@ -107,7 +114,8 @@ TEST_F(Pixel, BadPicturesAreFaultsAndDrawNothing) {
   pack.write("text.png", "not a picture");
   for (const char* path : {"cut.png", "text.png", "none.png", "../whole.png"}) stage.add(Sprite::create(path));
   expectColors({{{1, 1}, kBlack}});
-  EXPECT_THAT(Log::takeFaults(), UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("text.png"), HasSubstr("none.png"), HasSubstr("../whole.png")));
+  EXPECT_THAT(Log::takeFaults(), UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("text.png"),
+                                                      HasSubstr("none.png"), HasSubstr("../whole.png")));
 }
 
 TEST_F(Pixel, TexturesAreSharedWhileUsedAndReleasedAfterwards) {

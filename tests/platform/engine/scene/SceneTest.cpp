@@ -131,9 +131,9 @@ TEST_F(Scene, MovesPassThroughTheirCurvesAndEndExactly) {
 }
 
 TEST_F(Scene, TweensStartFromWhereTheStepBeforeLeftTheNode) {
-  node->run(act::sequence(act::together(act::scaleTo(0, 0.1f, -0.1f), act::fadeTo(0, 100), act::rotateBy(0, 350)),
-                          act::together(act::scaleBy(1, 11), act::fadeTo(1, 200), act::rotateTo(1, 30),
-                                        act::tintTo(1, {55, 255, 155}))));
+  node->run(act::sequence(
+      act::together(act::scaleTo(0, 0.1f, -0.1f), act::fadeTo(0, 100), act::rotateBy(0, 350)),
+      act::together(act::scaleBy(1, 11), act::fadeTo(1, 200), act::rotateTo(1, 30), act::tintTo(1, {55, 255, 155}))));
   stage.wait(0.5f);
   EXPECT_THAT(Vec2(node->scaleX(), node->scaleY()), IsAt(Vec2(0.6f, -0.6f)));
   EXPECT_EQ(node->opacity(), 150);

@@ -53,7 +53,8 @@ TEST(Text, WrapsAtBlanksAndBetweenIdeographs) {
 
 TEST(Text, InkLiesWhereTheBoxAndAlignmentSayAtAnyDensity) {
   Stage stage;
-  const auto label = stage.add(Label::create("国", {.fontSize = 40, .area = {200, 100}, .align = Align::Right, .valign = VAlign::Center}));
+  const auto label = stage.add(
+      Label::create("国", {.fontSize = 40, .area = {200, 100}, .align = Align::Right, .valign = VAlign::Center}));
   label->setPosition(200, 200);
   const Rect plain = inkOf(stage.capture());
   EXPECT_LT((plain.center() - Vec2(280, 200)).length(), 3);
@@ -84,8 +85,9 @@ TEST(Text, Sampler) {
   float y = 1100;
   for (float size : {16.f, 20.f, 24.f, 32.f}) {
     for (float outline : {0.f, 2.f}) {
-      const auto label = stage.add(Label::create("The Monkey King jumps 108,000 li (just once)! 齐天大圣孙悟空 ★ \xff 😀",
-                                                 {.fontSize = size, .area = {600, 0}, .outline = outline}));
+      const auto label =
+          stage.add(Label::create("The Monkey King jumps 108,000 li (just once)! 齐天大圣孙悟空 ★ \xff 😀",
+                                  {.fontSize = size, .area = {600, 0}, .outline = outline}));
       label->setColor(outline > 0 ? kWhite : Color(60, 30, 10)).setAnchor({0, 1}).setPosition(20, y);
       y -= label->contentSize().height + 10;
     }
