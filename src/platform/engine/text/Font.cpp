@@ -64,6 +64,9 @@ Ink blankInk(int left, int top, int width, int height) {
   return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height)), left, top};
 }
 
+// Blending in sRGB makes thin light strokes look grey; fuller edges make up for it.
+std::uint8_t strengthen(int cover) { return static_cast<std::uint8_t>(cover + cover * (255 - cover) / 400); }
+
 // Cuts the inked box out of an ARGB surface.
 Ink cutOut(const Surface& surface) {
   const auto alpha = [&](int x, int y) {
@@ -80,7 +83,7 @@ Ink cutOut(const Surface& surface) {
   if (right <= left) return {};
   Ink ink = blankInk(left, top, right - left, bottom - top);
   for (int y = 0; y < ink.height; ++y) {
-    for (int x = 0; x < ink.width; ++x) ink.at(x, y) = alpha(left + x, top + y);
+    for (int x = 0; x < ink.width; ++x) ink.at(x, y) = strengthen(alpha(left + x, top + y));
   }
   return ink;
 }

@@ -73,6 +73,8 @@ class LineBreaker {
 // How much of the spare room goes before the text: none, half or all, in the order of the enums.
 float share(auto alignment) { return static_cast<float>(alignment) / 2; }
 
+Vec2 snapped(Vec2 point, float density) { return Vec2(std::round(point.x * density), std::round(point.y * density)) / density; }
+
 // Text under a changing scale is rasterised at a few sizes only.
 float rasterScale(const Transform& transform) {
   const float scale = std::max(Vec2(transform.a, transform.b).length(), Vec2(transform.c, transform.d).length());
@@ -126,9 +128,10 @@ void Text::drawGlyphs(DrawList& list, const DrawState& state, float outline) con
   const float density = list.density();
   const float pixelSize = std::clamp(std::round(mFontSize * density * rasterScale(transform)), 1.f, kLargestPixelSize);
   const float spread = std::min(std::round(2 * outline * pixelSize / mFontSize), kWidestSpread);
-  // Plain upright text is drawn pixel for pixel, with each baseline on a pixel edge.
+  // Plain upright text is drawn pixel for pixel, each glyph starting on a pixel edge.
   const bool plain = transform.a == 1 && transform.d == 1 && transform.b == 0 && pixelSize < kLargestPixelSize;
   const float pointsPerPixel = plain ? 1 / density : mFontSize / pixelSize;
+  const Vec2 shift(transform.tx, transform.ty);
   const Rect seen = transform.inverse().apply(Rect({}, kDesignSize));
   const Rect near(seen.x - mFontSize, seen.y - mFontSize, seen.width + 2 * mFontSize, seen.height + 2 * mFontSize);
 
@@ -136,7 +139,7 @@ void Text::drawGlyphs(DrawList& list, const DrawState& state, float outline) con
     if (!near.contains(pen)) continue;
     const Font::Picture picture = mFont->picture(code, static_cast<int>(pixelSize), static_cast<int>(spread));
     if (!picture.texture) continue;
-    if (plain) pen.y = std::round((pen.y + transform.ty) * density) / density - transform.ty;
+    if (plain) pen = snapped(pen + shift, density) - shift;
     const Rect target(pen + picture.offset * pointsPerPixel, picture.source.size() * pointsPerPixel);
     list.quad(*picture.texture, picture.source, target, state);
   }

@@ -98,6 +98,8 @@ std::unique_ptr<Window> Window::open(const Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A hidden window has no loop that would hear of Ctrl-C.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.hidden ? "1" : "0");
+  // Wayland cannot work without this folder, and its library would say so on standard error.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   auto state = std::make_unique<State>();
   if (!state->video.started || (showsNothingUnasked() && !options.hidden)) {
     Log::error("Cannot open a window: there is no display");

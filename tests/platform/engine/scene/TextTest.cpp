@@ -79,8 +79,15 @@ TEST(Text, TheAtlasStartsOverWhenItIsFull) {
   EXPECT_TRUE(stage.step().capture().rgba == before.rgba);
 }
 
-TEST(Text, Sampler) {
+TEST(Text, EveryKindOfCharacterLeavesAMark) {
   Stage stage;
+  for (const char* text : {"j", "悟", "\xff", "😀"}) {
+    auto label = stage.add(Label::create(text, 40));
+    label->setPosition(100, 100);
+    EXPECT_TRUE(label->worldBounds().contains(inkOf(stage.capture()).center())) << text;
+    label.remove();
+  }
+
   stage.add(ColorLayer::create({240, 228, 200}));
   float y = 1100;
   for (float size : {16.f, 20.f, 24.f, 32.f}) {
