@@ -73,7 +73,9 @@ class LineBreaker {
 // How much of the spare room goes before the text: none, half or all, in the order of the enums.
 float share(auto alignment) { return static_cast<float>(alignment) / 2; }
 
-Vec2 snapped(Vec2 point, float density) { return Vec2(std::round(point.x * density), std::round(point.y * density)) / density; }
+Vec2 snapped(Vec2 point, float density) {
+  return Vec2(std::round(point.x * density), std::round(point.y * density)) / density;
+}
 
 // Text under a changing scale is rasterised at a few sizes only.
 float rasterScale(const Transform& transform) {
