@@ -18,7 +18,8 @@ struct ArmatureData;
 enum class MovementEvent { Start, LoopComplete, Complete };
 
 // The node's position is the armature's own origin (a character's feet) whatever its anchor, and its children are
-// placed from there. The bones draw at z-order 0. The content size is the bounds of the rest pose.
+// placed from there. The bones draw over the children of z-order 0 or less, such as a shadow, and take the node's
+// colour, opacity, shader and blend. The content size is the bounds of the rest pose.
 class Armature : public Node {
  public:
   static constexpr int kNoMovement = -1;
@@ -62,9 +63,6 @@ class Armature : public Node {
   Armature& onFrameEvent(FrameHandler handler);
   Armature& onMovementEvent(MovementHandler handler);
 
-  // Holds for every bone, and for the armatures that they show.
-  Armature& setBlend(Blend blend);
-
   // A name that no bone has changes nothing.
   bool hasBone(std::string_view bone) const;
   // The bone shows `display` in place of its own pictures.
@@ -73,14 +71,37 @@ class Armature : public Node {
   Armature& setBoneOpacity(std::string_view bone, int opacity);
   const Armature* boneDisplay(std::string_view bone) const;
 
+  Rect localBounds() const override;
+
+ protected:
+  void update(float seconds) override;
+  void draw(DrawList& list, const DrawState& state) const override;
+
  private:
   enum class State { Stopped, Playing, Paused };
+  struct BoneState;
+
+  int boneIndex(std::string_view bone) const;
+  void advance(float frames);
+  // These three return false when a handler took the playback over.
+  bool sendEventsUpTo(float frame);
+  bool sendMovementEvent(MovementEvent event);
+  bool finishPass();
+  void poseBones() const;
 
   std::shared_ptr<const ArmatureData> mData;
+  mutable std::vector<BoneState> mBones;
+  FrameHandler mFrameHandler;
+  MovementHandler mMovementHandler;
+
   State mState = State::Stopped;
   int mMovement = kNoMovement;
+  bool mLooping = false;
   float mFrame = 0;
   float mSpeed = 1;
+  std::size_t mNextEvent = 0;
+  // Counts the calls that move or halt the playback.
+  std::uint64_t mCommands = 0;
 };
 
 }  // namespace velk

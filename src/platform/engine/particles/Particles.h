@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/particles/Emitter.h"
 #include "platform/engine/scene/Node.h"
 
 namespace velk {
@@ -16,6 +18,7 @@ class Particles : public Node {
 
   // Never null: a bad file gives an emitter that has already finished.
   static std::shared_ptr<Particles> create(std::string_view file);
+  explicit Particles(Emitter emitter);
 
   Particles& setPositions(Positions positions);
   Particles& setTexture(std::string_view image);
@@ -30,8 +33,25 @@ class Particles : public Node {
   // Drops the living particles and emits from the beginning.
   Particles& restart();
 
-  bool isEmitting() const;
-  int count() const;
+  bool isEmitting() const { return mEmitting; }
+  int count() const { return static_cast<int>(mParticles.size()); }
+
+ protected:
+  void update(float seconds) override;
+  void draw(DrawList& list, const DrawState& state) const override;
+
+ private:
+  void emit(float seconds);
+
+  Emitter mEmitter;
+  std::vector<Particle> mParticles;
+  Scatter mScatter;
+  Positions mPositions = Positions::Free;
+  float mElapsed = 0;
+  // The fraction of a particle that the last step left over.
+  float mOwed = 0;
+  bool mEmitting = true;
+  bool mRemoveWhenFinished = false;
 };
 
 }  // namespace velk
