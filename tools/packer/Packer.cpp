@@ -20,6 +20,8 @@ constexpr Step kSteps[] = {
     planCopies,
     planTables,
     planSheets,
+    planArmatures,
+    planParticles,
 };
 
 std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }

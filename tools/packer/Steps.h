@@ -14,4 +14,10 @@ void planTables(Plan& plan);
 // art/**/*.svg: one PNG or JPEG for each picture.
 void planSheets(Plan& plan);
 
+// armatures/**/*.xml: an atlas, its property list and the bones and movements for each armature.
+void planArmatures(Plan& plan);
+
+// particles/**/*.xml: a property list and a picture for each emitter.
+void planParticles(Plan& plan);
+
 }  // namespace velk::packer

@@ -1,6 +1,7 @@
 #include "packer/art/Library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -9,8 +10,14 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 constexpr int kMaxTemplateDepth = 32;
+constexpr long kMaxRepeats = 1000;
 
 bool is(pugi::xml_node node, std::string_view name) { return node.name() == name; }
+
+// <Tag/> is short for <apply template="Tag"/>; no SVG element starts with a capital.
+bool isShortCall(pugi::xml_node node) { return std::isupper(static_cast<unsigned char>(node.name()[0])); }
+bool isCall(pugi::xml_node node) { return is(node, "apply") || isShortCall(node); }
+bool hasTemplate(pugi::xml_node node) { return node.attribute("template") || isShortCall(node); }
 
 // What an element sees: the values by name, and the element whose children stand in for <content/>.
 struct Scope {
@@ -46,23 +53,44 @@ class Library::Expander {
 
   std::optional<Failure> failed;
 
-  void collect(pugi::xml_node parent, const Scope& scope, std::vector<Picture>& pictures) {
+  using Visitor = std::function<void(pugi::xml_node, const Scope&, const std::string& file)>;
+
+  // Visits the elements that name a file, through the templates and repeats at the top of a source.
+  void collect(pugi::xml_node parent, const Scope& scope, const Visitor& visit) {
     for (const pugi::xml_node node : parent.children()) {
       if (failed) return;
-      if (is(node, "apply")) {
+      if (is(node, "template") || !isWanted(node, scope)) continue;
+      if (isCall(node)) {
         const Scope inner = enter(node, scope);
-        collect(templateOf(node, scope), inner, pictures);
-      } else if ((is(node, "picture") || is(node, "strip")) && isWanted(node, scope)) {
+        collect(templateOf(node, scope), inner, visit);
+      } else if (is(node, "repeat")) {
+        repeat(node, scope, [&](const Scope& turn) { collect(node, turn, visit); });
+      } else if (is(node, "picture") || is(node, "strip") || node.attribute("file")) {
         const std::string file = fill(node.attribute("file").value(), scope);
-        pictures.push_back({file, draw(node, scope)});
+        visit(node, scope, file);
         if (failed) failed = failure("{}: {}", file, failed->what);
       }
     }
   }
 
+  Element flatten(pugi::xml_node element, const Scope& outer) {
+    beginFile();
+    Scope scope = enter(element, outer);
+    scope.callerScope = nullptr;
+    const auto document = std::make_shared<pugi::xml_document>();
+    pugi::xml_node flat = document->append_child(element.name());
+    for (const auto from : {hasTemplate(element) ? templateOf(element, outer) : pugi::xml_node(), element}) {
+      for (const auto attribute : from.attributes()) {
+        if (!flat.attribute(attribute.name())) flat.append_attribute(attribute.name()) = scope[attribute.name()].c_str();
+      }
+      copyChildren(from, scope, flat);
+    }
+    addReferredDefs(flat.prepend_child("defs"));
+    return document;
+  }
+
   Drawing draw(pugi::xml_node element, const Scope& outer) {
-    mDefined.clear();
-    mReferred.clear();
+    beginFile();
     Scope scope = enter(element, outer);
     const int width = side(scope, "width");
     const int height = side(scope, "height");
@@ -85,13 +113,16 @@ class Library::Expander {
       copyChildren(element.attribute("template") ? templateOf(element, outer) : element, scope, cell);
     }
     addReferredDefs(svg.prepend_child("defs"));
-
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    return {width * cells, height, text.str()};
+    return {width * cells, height, textOf(svg)};
   }
 
  private:
+  void beginFile() {
+    mDefined.clear();
+    mReferred.clear();
+    mSerial = 0;
+  }
+
   void fail(Failure reason) {
     if (!failed) failed = std::move(reason);
   }
@@ -116,7 +147,7 @@ class Library::Expander {
   }
 
   pugi::xml_node templateOf(pugi::xml_node caller, const Scope& scope) {
-    const std::string name = fill(caller.attribute("template").value(), scope);
+    const std::string name = isShortCall(caller) ? caller.name() : fill(caller.attribute("template").value(), scope);
     const auto found = mLibrary.mTemplates.find(name);
     if (found == mLibrary.mTemplates.end()) fail(failure("there is no template \"{}\"", name));
     if (scope.depth > kMaxTemplateDepth) fail(failure("template \"{}\" applies itself", name));
@@ -127,7 +158,8 @@ class Library::Expander {
   Scope enter(pugi::xml_node caller, const Scope& outer) {
     Scope scope{outer.values, outer.caller, outer.callerScope, outer.depth + 1};
     for (const auto given : caller.attributes()) scope.values[given.name()] = fill(given.value(), outer);
-    if (!caller.attribute("template")) return scope;
+    if (!hasTemplate(caller)) return scope;
+    scope.values["serial"] = std::to_string(++mSerial);
     scope.caller = caller;
     scope.callerScope = &outer;
     for (const auto preset : templateOf(caller, outer).attributes()) {
@@ -135,6 +167,18 @@ class Library::Expander {
       if (isDefault) scope.values[preset.name()] = fill(preset.value(), scope);
     }
     return scope;
+  }
+
+  // Each turn sees its number as {i}, and the attributes worked out anew, each from those before it.
+  void repeat(pugi::xml_node node, const Scope& outer, const std::function<void(const Scope&)>& body) {
+    const long count = std::strtol(fill(node.attribute("count").value(), outer).c_str(), nullptr, 10);
+    if (count > kMaxRepeats) fail(failure("a repeat's count must not pass {}", kMaxRepeats));
+    for (long i = 0; i < count && !failed; ++i) {
+      Scope turn = outer;
+      turn.values["i"] = std::to_string(i);
+      for (const auto given : node.attributes()) turn.values[given.name()] = fill(given.value(), turn);
+      body(turn);
+    }
   }
 
   void copyChildren(pugi::xml_node from, const Scope& scope, pugi::xml_node to) {
@@ -148,7 +192,9 @@ class Library::Expander {
       return;
     } else if (is(node, "content")) {
       if (scope.callerScope) copyChildren(scope.caller, *scope.callerScope, parent);
-    } else if (is(node, "apply")) {
+    } else if (is(node, "repeat")) {
+      repeat(node, scope, [&](const Scope& turn) { copyChildren(node, turn, parent); });
+    } else if (isCall(node)) {
       pugi::xml_node group = parent.append_child("g");
       for (const char* name : {"transform", "opacity"}) {
         if (node.attribute(name)) copyAttribute(node.attribute(name), scope, group);
@@ -196,7 +242,14 @@ class Library::Expander {
   const Library& mLibrary;
   std::set<std::string> mDefined;
   std::vector<std::string> mReferred;
+  int mSerial = 0;
 };
+
+std::string textOf(pugi::xml_node node) {
+  std::ostringstream text;
+  node.print(text, "", pugi::format_raw);
+  return text.str();
+}
 
 Library Library::shared(Plan& plan) {
   Library library;
@@ -226,7 +279,19 @@ pugi::xml_node Library::load(Plan& plan, const std::string& source) {
 Result<std::vector<Picture>> Library::pictures(pugi::xml_node sheet) const {
   Expander expander(*this);
   std::vector<Picture> found;
-  expander.collect(sheet, {mPalette}, found);
+  expander.collect(sheet, {mPalette}, [&](pugi::xml_node node, const Scope& scope, const std::string& file) {
+    if (is(node, "picture") || is(node, "strip")) found.push_back({file, expander.draw(node, scope)});
+  });
+  if (expander.failed) return *expander.failed;
+  return found;
+}
+
+Result<std::vector<Element>> Library::elements(pugi::xml_node root, std::string_view kind) const {
+  Expander expander(*this);
+  std::vector<Element> found;
+  expander.collect(root, {mPalette}, [&](pugi::xml_node node, const Scope& scope, const std::string&) {
+    if (is(node, kind)) found.push_back(expander.flatten(node, scope));
+  });
   if (expander.failed) return *expander.failed;
   return found;
 }

@@ -15,6 +15,11 @@ struct Picture {
   Drawing drawing;
 };
 
+using Element = std::shared_ptr<pugi::xml_document>;
+
+// An element as XML text.
+std::string textOf(pugi::xml_node node);
+
 // Copy the shared library, then load a sheet into the copy: what the sheet defines stays its own.
 class Library {
  public:
@@ -31,6 +36,10 @@ class Library {
   // Any element drawn as a <picture> is: by its width, height, viewBox, template and children.
   // `values` add to the palette, and give the attributes that the element lacks.
   Result<Drawing> draw(pugi::xml_node element, const Values& values = {}) const;
+
+  // Each child of the root that is named `kind`, made plain: the template's attributes and children, then its own,
+  // and a <defs> of what they refer to.
+  Result<std::vector<Element>> elements(pugi::xml_node root, std::string_view kind) const;
 
  private:
   class Expander;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -24,14 +26,18 @@ auto surfaceOn(Pixels& pixels) {
       cairo_surface_destroy);
 }
 
+auto parse(const Drawing& drawing, GError*& error) {
+  const auto* bytes = reinterpret_cast<const guint8*>(drawing.svg.data());
+  return own(rsvg_handle_new_from_data(bytes, drawing.svg.size(), &error), g_object_unref);
+}
+
 Failure failureOf(GError* error) { return {own(error, g_error_free)->message}; }
 
 }  // namespace
 
 Result<Pixels> render(const Drawing& drawing) {
   GError* error = nullptr;
-  const auto* bytes = reinterpret_cast<const guint8*>(drawing.svg.data());
-  const auto svg = own(rsvg_handle_new_from_data(bytes, drawing.svg.size(), &error), g_object_unref);
+  const auto svg = parse(drawing, error);
   if (!svg) return failureOf(error);
 
   Pixels pixels{drawing.width, drawing.height, std::vector<std::uint32_t>(drawing.width * drawing.height)};
@@ -41,6 +47,18 @@ Result<Pixels> render(const Drawing& drawing) {
   if (!rsvg_handle_render_document(svg.get(), canvas.get(), &viewport, &error)) return failureOf(error);
   cairo_surface_flush(surface.get());
   return pixels;
+}
+
+Result<Box> measure(const Drawing& drawing) {
+  GError* error = nullptr;
+  const auto svg = parse(drawing, error);
+  if (!svg) return failureOf(error);
+
+  const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.width), static_cast<double>(drawing.height)};
+  RsvgRectangle ink{};
+  if (!rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, nullptr, &error)) return failureOf(error);
+  const auto whole = [](double length) { return static_cast<int>(std::clamp(std::floor(length), -1e6, 1e6)); };
+  return Box{whole(ink.x), whole(ink.y), whole(ink.width) + 2, whole(ink.height) + 2};
 }
 
 Result<std::string> encodePng(Pixels pixels) {

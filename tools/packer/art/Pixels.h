@@ -27,6 +27,17 @@ struct Pixels {
 };
 
 Result<Pixels> render(const Drawing& drawing);
+// Whole pixels, y down.
+struct Box {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A box around all that a drawing paints, also outside its own size; filters are not counted.
+Result<Box> measure(const Drawing& drawing);
+
 Result<std::string> encodePng(Pixels pixels);
 Result<std::string> encodeJpeg(Pixels pixels);
 

@@ -4,13 +4,25 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace velk::packer {
 namespace {
 
 constexpr std::string_view kShadePrefix = "shade-";
 
-// Numbers and names joined by + - * / and brackets. Anything else makes the sum NaN.
+double call(std::string_view function, double x) {
+  constexpr double kDegree = std::numbers::pi / 180;
+  if (function == "sin") return std::sin(x * kDegree);
+  if (function == "cos") return std::cos(x * kDegree);
+  if (function == "abs") return std::abs(x);
+  if (function == "floor") return std::floor(x);
+  // From 0 to 1, and always the same for the same x.
+  if (function == "rand") return std::fmod(std::abs(std::sin(x * 12.9898 + 4.1414)) * 43758.5453, 1);
+  return NAN;
+}
+
+// Numbers, names and functions joined by + - * / and brackets. Anything else makes the sum NaN.
 class Sum {
  public:
   Sum(std::string_view text, const Values& values) : mRest(text), mValues(values) {}
@@ -60,6 +72,7 @@ class Sum {
     }
     std::string_view word = mRest.substr(0, mRest.find_first_of("+-*/() "));
     mRest.remove_prefix(word.size());
+    if (!word.empty() && mRest.starts_with('(')) return call(word, operand());
     if (const auto named = mValues.find(word); named != mValues.end()) word = named->second;
     double number = NAN;
     return std::from_chars(word.begin(), word.end(), number).ptr == word.end() ? number : NAN;
@@ -68,21 +81,6 @@ class Sum {
   std::string_view mRest;
   const Values& mValues;
 };
-
-using Rgb = std::array<double, 3>;
-
-std::optional<Rgb> parseRgb(std::string_view hex) {
-  if (hex.size() != 3 && hex.size() != 6) return std::nullopt;
-  const std::size_t digits = hex.size() / 3;
-  Rgb rgb;
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    const std::string_view part = hex.substr(i * digits, digits);
-    int level = 0;
-    if (std::from_chars(part.begin(), part.end(), level, 16).ptr != part.end()) return std::nullopt;
-    rgb[i] = digits == 1 ? level * 0x11 : level;
-  }
-  return rgb;
-}
 
 std::string mix(const Rgb& from, const Rgb& to, double share) {
   std::string colour = "#";
@@ -118,6 +116,19 @@ Result<std::string> evaluate(std::string_view formula, const Values& values) {
 }
 
 }  // namespace
+
+std::optional<Rgb> parseRgb(std::string_view hex) {
+  if (hex.size() != 3 && hex.size() != 6) return std::nullopt;
+  const std::size_t digits = hex.size() / 3;
+  Rgb rgb;
+  for (std::size_t i = 0; i < rgb.size(); ++i) {
+    const std::string_view part = hex.substr(i * digits, digits);
+    int level = 0;
+    if (std::from_chars(part.begin(), part.end(), level, 16).ptr != part.end()) return std::nullopt;
+    rgb[i] = digits == 1 ? level * 0x11 : level;
+  }
+  return rgb;
+}
 
 Result<std::string> substitute(std::string_view text, const Values& values) {
   std::string result;
