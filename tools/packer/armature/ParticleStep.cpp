@@ -47,7 +47,7 @@ void setDefaults(pugi::xml_node emitter) {
 
 Result<std::string> plistOf(pugi::xml_node emitter, const std::string& picture) {
   PlistWriter plist;
-  plist.add("texture", picture);
+  plist.addText("texture", picture);
   for (const auto attribute : emitter.attributes()) {
     const std::string key = attribute.name();
     const bool isColour = key == "color" || key == "endColor";

@@ -4,7 +4,7 @@
 
 namespace velk::packer {
 
-void PlistWriter::add(const std::string& key, const std::string& text) {
+void PlistWriter::addText(const std::string& key, const std::string& text) {
   mEntries += fmt::format("<key>{}</key><string>{}</string>\n", key, text);
 }
 

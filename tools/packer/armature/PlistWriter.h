@@ -8,7 +8,7 @@ namespace velk::packer {
 
 class PlistWriter {
  public:
-  void add(const std::string& key, const std::string& text);
+  void addText(const std::string& key, const std::string& text);
   void add(const std::string& key, const std::vector<double>& numbers);
   std::string text() const;
 

@@ -1,4 +1,5 @@
 #include "packer/Steps.h"
+#include "packer/armature/Cast.h"
 #include "packer/art/Library.h"
 
 namespace velk::packer {
@@ -20,6 +21,7 @@ void planSheets(Plan& plan) {
   // A broken shared file would be reported once more by every sheet that uses it.
   if (plan.problems().size() > earlierProblems) return;
 
+  std::optional<Cast> cast;
   for (const std::string& source : plan.sources("art", ".svg")) {
     Library library = shared;
     const auto pictures = library.pictures(library.load(plan, source));
@@ -27,7 +29,13 @@ void planSheets(Plan& plan) {
       plan.fail(source, pictures.error().what);
       continue;
     }
-    for (const Picture& picture : *pictures) {
+    for (Picture picture : *pictures) {
+      if (picture.drawing.svg.find("<pose") != std::string::npos) {
+        if (!cast) cast.emplace(plan, shared);
+        const auto posed = cast->withPoses(picture.drawing);
+        if (!posed) plan.fail(source, picture.file + ": " + posed.error().what);
+        if (posed) picture.drawing = *posed;
+      }
       plan.add({source, {picture.file}, picture.drawing.svg, [picture] { return makePicture(picture); }});
     }
   }

@@ -1,18 +1,20 @@
 #include "platform/engine/armature/ArmatureData.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <numeric>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
+#include "platform/engine/files/Cache.h"
 #include "platform/engine/files/Plist.h"
 
 namespace velk {
 namespace {
 
-std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> gCache;
+Cache<const ArmatureData>& cache() {
+  static Cache<const ArmatureData> armatures;
+  return armatures;
+}
 
 bool within(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
 
@@ -93,13 +95,11 @@ float ArmatureData::Track::at(float frame) const {
 }
 
 std::shared_ptr<const ArmatureData> ArmatureData::load(std::string_view folder) {
-  auto found = gCache.find(folder);
-  if (found == gCache.end()) found = gCache.emplace(folder, std::make_shared<ArmatureData>(read(folder))).first;
-  return found->second;
+  return cache().get(folder, [&] { return std::make_shared<ArmatureData>(read(folder)); });
 }
 
-void ArmatureData::releaseUnused() {
-  std::erase_if(gCache, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
+void ArmatureData::releaseUnused() { cache().releaseUnused(); }
+
+void ArmatureData::releaseIdle() { cache().releaseIdle(); }
 
 }  // namespace velk

@@ -58,6 +58,8 @@ struct ArmatureData {
   static std::shared_ptr<const ArmatureData> load(std::string_view folder);
   // Forgets the cached armatures that nothing else holds.
   static void releaseUnused();
+  // Forgets those that nothing has held or asked for since the last call.
+  static void releaseIdle();
 
   std::string folder;
   std::shared_ptr<Texture> atlas;

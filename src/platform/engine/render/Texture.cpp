@@ -1,25 +1,18 @@
 #include "platform/engine/render/Texture.h"
 
-#include <map>
 #include <utility>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
+#include "platform/engine/files/Cache.h"
 #include "platform/engine/render/Pixels.h"
 
 namespace velk {
 namespace {
 
-struct Entry {
-  std::shared_ptr<Texture> texture;
-  bool wanted = true;
-
-  bool held() const { return texture.use_count() > 1; }
-};
-
-std::map<std::string, Entry, std::less<>>& cache() {
-  static std::map<std::string, Entry, std::less<>> entries;
-  return entries;
+Cache<Texture>& cache() {
+  static Cache<Texture> textures;
+  return textures;
 }
 
 Size measure(std::string_view path) {
@@ -32,22 +25,12 @@ Size measure(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(std::string_view path) {
-  auto found = cache().find(path);
-  if (found == cache().end()) {
-    found = cache().emplace(path, Entry{std::make_shared<Texture>(std::string(path), measure(path))}).first;
-  }
-  found->second.wanted = true;
-  return found->second.texture;
+  return cache().get(path, [&] { return std::make_shared<Texture>(std::string(path), measure(path)); });
 }
 
-void Texture::releaseUnused() {
-  std::erase_if(cache(), [](const auto& item) { return !item.second.held(); });
-}
+void Texture::releaseUnused() { cache().releaseUnused(); }
 
-void Texture::releaseIdle() {
-  std::erase_if(cache(), [](const auto& item) { return !item.second.held() && !item.second.wanted; });
-  for (auto& [path, entry] : cache()) entry.wanted = entry.held();
-}
+void Texture::releaseIdle() { cache().releaseIdle(); }
 
 const Texture& Texture::white() {
   static const Texture texture(Image(1, 1, 255));

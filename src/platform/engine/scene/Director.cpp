@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/actions/Playback.h"
+#include "platform/engine/armature/ArmatureData.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/scene/Scheduler.h"
@@ -69,7 +70,10 @@ void Director::step() {
   for (const auto& work : mState->takePosted()) work();
   mState->scheduler.advance(kFrameSeconds * timeScale());
   destroyReleased();
-  if (frame() % kFramesBetweenSweeps == 0) Texture::releaseIdle();
+  if (frame() % kFramesBetweenSweeps == 0) {
+ ArmatureData::releaseIdle();
+ Texture::releaseIdle();
+}
 }
 
 int Director::advance(double seconds) {
@@ -124,6 +128,7 @@ void Director::reset() {
   mState->scheduler.clear();
   destroyReleased();
   mState->pace = {};
+  ArmatureData::releaseUnused();
   Texture::releaseUnused();
 }
 

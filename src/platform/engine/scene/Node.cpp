@@ -262,7 +262,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) const {
   if (mClipping) list.pushClip(own.transform.apply(localBounds()));
 
   auto child = children().begin();
-  for (; child != mChildren.end() && (*child)->mZOrder < 0; ++child) (*child)->visit(list, passed);
+  for (; child != mChildren.end() && (*child)->mZOrder < mOwnZOrder; ++child) (*child)->visit(list, passed);
   draw(list, own);
   for (; child != mChildren.end(); ++child) (*child)->visit(list, passed);
 

@@ -143,7 +143,8 @@ class Node : public std::enable_shared_from_this<Node> {
   };
   void setOrigin(Origin origin);
 
-  // Draws the node itself: after the children of negative z-order, before the rest.
+  // The node itself draws after the children below this z-order, at first 0, and before the rest.
+  void setOwnZOrder(int z) { mOwnZOrder = z; }
   virtual void draw(DrawList&, const DrawState&) const {}
   // False leaves out the whole subtree.
   virtual bool isDrawn() const { return mVisible; }
@@ -176,6 +177,7 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable std::vector<std::shared_ptr<Node>> mChildren;
   int mTag = kNoTag;
   int mZOrder = 0;
+  int mOwnZOrder = 0;
   std::uint64_t mArrival = 0;
 
   Vec2 mPosition;
