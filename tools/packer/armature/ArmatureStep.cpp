@@ -41,7 +41,8 @@ std::string trackJson(int bone, Curve curve) {
 std::string movementJson(const Skeleton::Movement& movement) {
   return fmt::format(
       R"({{"frames":{},"loop":{},"events":{},"tracks":{}}})", movement.timing.frames, movement.timing.loop,
-      arrayOf(movement.events, [](const auto& event) { return fmt::format(R"([{},"{}"])", event.first, event.second); }),
+      arrayOf(movement.events,
+              [](const auto& event) { return fmt::format(R"([{},"{}"])", event.first, event.second); }),
       arrayOf(movement.tracks, [](const auto& track) { return trackJson(track.first.first, track.second); }));
 }
 
@@ -56,9 +57,9 @@ std::string atlasPlist(const Atlas& atlas, double resolution) {
   PlistWriter plist;
   for (std::size_t i = 0; i < atlas.frames.size(); ++i) {
     const auto& [source, target] = atlas.frames[i];
-    plist.add(std::to_string(i), {1.0 * source.x, 1.0 * source.y, 1.0 * source.width, 1.0 * source.height,
-                                  target.x / resolution, -(target.y + target.height) / resolution,
-                                  target.width / resolution, target.height / resolution});
+    plist.add(std::to_string(i),
+              {1.0 * source.x, 1.0 * source.y, 1.0 * source.width, 1.0 * source.height, target.x / resolution,
+               -(target.y + target.height) / resolution, target.width / resolution, target.height / resolution});
   }
   return plist.text();
 }
@@ -85,8 +86,9 @@ void planArmatures(Plan& plan) {
   const Cast cast(plan, Library::shared(plan));
   for (const auto& [source, folder, element] : cast.members()) {
     const std::string stem = fmt::format("{}/{}", folder, folder.substr(folder.rfind('/') + 1));
-    plan.add({source, {stem + ".ExportJson", stem + "0.plist", stem + "0.png"}, textOf(*element),
-              [armature = element] { return makeArmature(armature->first_child()); }});
+    plan.add({source, {stem + ".ExportJson", stem + "0.plist", stem + "0.png"}, textOf(*element), [armature = element] {
+                return makeArmature(armature->first_child());
+              }});
   }
 }
 

@@ -39,11 +39,13 @@ std::string drawStill(const Skeleton& skeleton, const Still& still) {
     const int parent = skeleton.bones[i].parent;
     if (parent >= 0) pose[kOpacity] *= poses[parent][kOpacity];
     if (pose[kScaleX] * pose[kScaleY] == 0) pose[kOpacity] = 0;
-    transforms.push_back(fmt::format("{}translate({:g} {:g})rotate({:g})scale({:g} {:g})", parent < 0 ? "" : transforms[parent],
-                                     pose[kX], pose[kY], pose[kRotation], pose[kScaleX], pose[kScaleY]));
+    transforms.push_back(fmt::format("{}translate({:g} {:g})rotate({:g})scale({:g} {:g})",
+                                     parent < 0 ? "" : transforms[parent], pose[kX], pose[kY], pose[kRotation],
+                                     pose[kScaleX], pose[kScaleY]));
   }
   double x = 0, y = 0;
-  for (int bone = still.focus; bone >= 0; bone = skeleton.bones[bone].parent) x += poses[bone][kX], y += poses[bone][kY];
+  for (int bone = still.focus; bone >= 0; bone = skeleton.bones[bone].parent)
+    x += poses[bone][kX], y += poses[bone][kY];
 
   std::vector<int> order(poses.size());
   std::iota(order.begin(), order.end(), 0);

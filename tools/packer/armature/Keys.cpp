@@ -101,7 +101,8 @@ Result<std::vector<Curve>> sampleKeys(std::string_view line, const Timing& timin
   if (!keys) return keys.error();
 
   std::vector<Curve> curves;
-  for (const Channel channel : channels->second) curves.push_back(sample(*keys, curves.empty() ? 0 : 1, channel, timing));
+  for (const Channel channel : channels->second)
+    curves.push_back(sample(*keys, curves.empty() ? 0 : 1, channel, timing));
   return curves;
 }
 

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kSuffix = ".plist";
 constexpr int kPictureSide = 64;
 
-constexpr const char* kNumberKeys[] = {"count",   "duration", "rate",  "life",   "x",          "y",    "radius",
-                                       "angle",   "speed",    "size",  "endSize", "rotation",  "spin", "gravity",
-                                       "radial",  "tangential", "drag", "fadeIn", "additive"};
+constexpr const char* kNumberKeys[] = {"count",  "duration",   "rate", "life",    "x",        "y",    "radius",
+                                       "angle",  "speed",      "size", "endSize", "rotation", "spin", "gravity",
+                                       "radial", "tangential", "drag", "fadeIn",  "additive"};
 
 // "#rrggbb", with an opacity after it if that is not 1.
 Result<std::vector<double>> parseColour(std::string_view text) {

@@ -83,8 +83,13 @@ class Reader {
     if (!bone.name.empty() && mSkeleton.find(bone.name) >= 0) fail(failure("two bones are named \"{}\"", bone.name));
     const auto at = numbers(node, "at", "0");
     const auto scale = numbers(node, "scale", "1");
-    bone.rest = {at.front(), at.back(), numbers(node, "rotate", "0").front(), scale.front(), scale.back(),
-                 numbers(node, "opacity", "1").front(), 0};
+    bone.rest = {at.front(),
+                 at.back(),
+                 numbers(node, "rotate", "0").front(),
+                 scale.front(),
+                 scale.back(),
+                 numbers(node, "opacity", "1").front(),
+                 0};
     bone.z = node.attribute("z").as_int(parent < 0 ? 0 : mSkeleton.bones[parent].z);
     bone.additive = node.attribute("additive").as_bool(parent >= 0 && mSkeleton.bones[parent].additive);
     mSkeleton.bones.push_back(std::move(bone));
@@ -104,7 +109,8 @@ class Reader {
     if (const std::string own = svgOf(node); !own.empty()) bone.pictures.push_back(placeOf(own));
     for (const std::string_view name : split(node.attribute("part").value())) {
       const auto part = mParts.find(name);
-      part == mParts.end() ? fail(failure("there is no part \"{}\"", name)) : bone.pictures.push_back(placeOf(part->second));
+      part == mParts.end() ? fail(failure("there is no part \"{}\"", name))
+                           : bone.pictures.push_back(placeOf(part->second));
     }
   }
 

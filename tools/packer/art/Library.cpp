@@ -81,7 +81,8 @@ class Library::Expander {
     pugi::xml_node flat = document->append_child(element.name());
     for (const auto from : {hasTemplate(element) ? templateOf(element, outer) : pugi::xml_node(), element}) {
       for (const auto attribute : from.attributes()) {
-        if (!flat.attribute(attribute.name())) flat.append_attribute(attribute.name()) = scope[attribute.name()].c_str();
+        if (!flat.attribute(attribute.name()))
+          flat.append_attribute(attribute.name()) = scope[attribute.name()].c_str();
       }
       copyChildren(from, scope, flat);
     }

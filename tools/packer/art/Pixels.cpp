@@ -56,7 +56,8 @@ Result<Box> measure(const Drawing& drawing) {
 
   const RsvgRectangle viewport{0, 0, static_cast<double>(drawing.width), static_cast<double>(drawing.height)};
   RsvgRectangle ink{};
-  if (!rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, nullptr, &error)) return failureOf(error);
+  if (!rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, nullptr, &error))
+    return failureOf(error);
   const auto whole = [](double length) { return static_cast<int>(std::clamp(std::floor(length), -1e6, 1e6)); };
   return Box{whole(ink.x), whole(ink.y), whole(ink.width) + 2, whole(ink.height) + 2};
 }

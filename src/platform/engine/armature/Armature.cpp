@@ -179,7 +179,8 @@ bool Armature::finishPass() {
 void Armature::poseBones() const {
   for (std::size_t i = 0; i < mBones.size(); ++i) mBones[i].pose = mData->bones[i].rest;
   if (mMovement != kNoMovement) {
-    for (const auto& track : mData->movements[mMovement].tracks) mBones[track.bone].pose[track.channel] = track.at(mFrame);
+    for (const auto& track : mData->movements[mMovement].tracks)
+      mBones[track.bone].pose[track.channel] = track.at(mFrame);
   }
   for (std::size_t i = 0; i < mBones.size(); ++i) {
     BoneState& bone = mBones[i];

@@ -59,9 +59,10 @@ bool readMovement(const Json& json, ArmatureData& data) {
 bool readArmature(const Json& json, const Plist& atlas, ArmatureData& data) {
   const auto bounds = numbersOf(json["bounds"]);
   const auto bones = json["bones"].items();
-  const bool sound =
-      bounds.size() == 4 && std::ranges::all_of(bones, [&](const Json& bone) { return readBone(bone, atlas, data); }) &&
-      std::ranges::all_of(json["movements"].items(), [&](const Json& movement) { return readMovement(movement, data); });
+  const bool sound = bounds.size() == 4 &&
+                     std::ranges::all_of(bones, [&](const Json& bone) { return readBone(bone, atlas, data); }) &&
+                     std::ranges::all_of(json["movements"].items(),
+                                         [&](const Json& movement) { return readMovement(movement, data); });
   if (!sound) return false;
   data.bounds = {bounds[0], bounds[1], bounds[2], bounds[3]};
   data.drawOrder.resize(bones.size());

@@ -71,9 +71,9 @@ void Director::step() {
   mState->scheduler.advance(kFrameSeconds * timeScale());
   destroyReleased();
   if (frame() % kFramesBetweenSweeps == 0) {
- ArmatureData::releaseIdle();
- Texture::releaseIdle();
-}
+    ArmatureData::releaseIdle();
+    Texture::releaseIdle();
+  }
 }
 
 int Director::advance(double seconds) {
