@@ -5,6 +5,7 @@
 #include "core/HostTools.h"
 #include "core/model/Saturate.h"
 #include "platform/base/Clock.h"
+#include "platform/engine/ui/Ui.h"
 
 namespace velk {
 
@@ -109,6 +110,10 @@ bool CUserData::GetTeamUnLock(int slot) const {
 }
 
 bool CUserData::CheckEventStop(int code) { return std::ranges::count(kStopEvents, code) > 0; }
+
+Ui CUserData::GetItemImg(int id) { return Ui::makeImage(GetItemImgPath(id)); }
+
+Ui CUserData::GetItemImgIco(int id) { return Ui::makeImage(GetItemImgIcoPath(id)); }
 
 void CUserData::SvrNotice(const NetObjectPtr& push) {
   if (GetSfsInt(push, "code") == 0) ShowNotice(GetSfsString(push, "Str"));

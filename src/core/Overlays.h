@@ -12,6 +12,7 @@ namespace velk {
 
 class Armature;
 class GameTables;
+class TouchGroup;
 class Ui;
 
 // Lets go of the channel SDK and the audio, and ends the main loop.
@@ -44,8 +45,8 @@ class Overlays {
   void ShowUpgrade(std::string_view image, std::string_view line1, std::string_view line2 = {},
                    std::string_view line3 = {});
 
-  // The list stays until `onClose` removes the parent's child TAG_ITEMS_POPUP.
-  static void ShowItems(const IdCountList& items, Node& parent, std::function<void()> onClose);
+  // The parent is in a touch group. The list stays until `onClose` removes the parent's child TAG_ITEMS_POPUP.
+  static void ShowItems(const IdCountList& items, const Ui& parent, std::function<void()> onClose);
 
   void AddQuit(Node& gameLayer);
   void ShowQuit(bool shown);
@@ -78,6 +79,7 @@ class Overlays {
   const GameTables& mTables;
   Handle<Node> mLoadingLayer;
   Handle<Node> mQuitLayer;
+  Handle<TouchGroup> mQuitGroup;
   Handle<Node> mDisconnectAlert;
 };
 

@@ -1,10 +1,11 @@
 #include "core/Sounds.h"
 
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/ui/Ui.h"
 
 namespace velk {
 
-void playClick() { Audio::playEffect("sound/btn-click.wav"); }
+void playClick() { Audio::playEffect(kClickSound); }
 
 void playVoice(std::string_view sound) {
   Audio::stopAllEffects();
