@@ -255,8 +255,12 @@ void Node::advanceActions(float seconds) {
 
 void Node::visit(DrawList& list, const DrawState& inherited) const {
   if (!isDrawn()) return;
-  const DrawState own{inherited.transform * transform(), inherited.color == kWhite ? mColor : mColor * inherited.color,
-                      mPaint};
+  DrawState own{inherited.transform * transform(), inherited.color == kWhite ? mColor : mColor * inherited.color,
+                mPaint};
+  if (mDrawScale != 1) {
+    own.transform =
+        own.transform * Transform::of(localBounds().center() * (1 - mDrawScale), 0, {mDrawScale, mDrawScale});
+  }
   const DrawState passed{own.transform,
                          (mCascadeColor ? own.color : kWhite).withAlpha(mCascadeOpacity ? own.color.a : 255)};
   if (mClipping) list.pushClip(own.transform.apply(localBounds()));

@@ -114,7 +114,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Color color() const { return mColor.withAlpha(255); }
   // The colour's alpha is ignored.
   Node& setColor(Color color);
+  bool cascadesOpacity() const { return mCascadeOpacity; }
   Node& setCascadeOpacity(bool on);
+  bool cascadesColor() const { return mCascadeColor; }
   Node& setCascadeColor(bool on);
   Shader shader() const { return mPaint.shader; }
   Node& setShader(Shader shader);
@@ -142,6 +144,8 @@ class Node : public std::enable_shared_from_this<Node> {
     PlacedCorner,  // space from the corner, which stands at the position while the node is not scaled or turned
   };
   void setOrigin(Origin origin);
+  // Draws the subtree larger or smaller about its middle; its place and its touch area stay as they are.
+  void setDrawScale(float scale) { mDrawScale = scale; }
 
   // The node itself draws after the children below this z-order, at first 0, and before the rest.
   void setOwnZOrder(int z) { mOwnZOrder = z; }
@@ -185,6 +189,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 mScale{1, 1};
   Size mContentSize;
   float mRotation = 0;
+  float mDrawScale = 1;
   Origin mOrigin = Origin::Corner;
   mutable Transform mTransform;
 
