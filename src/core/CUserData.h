@@ -51,6 +51,7 @@ class CUserData final : public GameTables, public Overlays, public UnitArmatures
 
   // False marks a request as in flight and stamps it; true marks it answered.
   void SetFbMapSvrBack(bool answered);
+  void MarkAnswered() { SetFbMapSvrBack(true); }
   // Milliseconds in 32 bits: the stamp wraps, and the difference of two is right all the same.
   static std::uint32_t nowStamp();
   // The stamp in seconds.

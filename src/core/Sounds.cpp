@@ -12,6 +12,11 @@ void playVoice(std::string_view sound) {
   if (isSoundFile(sound)) Audio::playEffect(sound);
 }
 
+void setDefaultVolumes() {
+  Audio::setMusicVolume(0.4f);
+  Audio::setEffectsVolume(1);
+}
+
 void endAudio() {
   Audio::stopMusic();
   Audio::stopAllEffects();

@@ -121,6 +121,7 @@ class BrevaneServer : public SingLeton<BrevaneServer> {
  private:
   void OnExtensionResponse(const NetEvent& event);
   void onConnection(const NetEvent& event);
+  void onLogin(const NetEvent& event);
   void onLoginError(const NetEvent& event);
   void onRoomJoin(const NetEvent& event);
   void onRoomJoinError(const NetEvent& event);

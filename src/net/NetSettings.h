@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "platform/link/Credentials.h"
+
 namespace velk {
 
 struct NetSettings {
   std::string loginHost = "127.0.0.1";
-  int loginPort = 24218;
-  std::string passwordInfix;
-  std::string rechargeToken;
+  int loginPort = kDefaultLoginPort;
+  std::string passwordInfix = kDefaultPasswordInfix;
+  std::string rechargeToken = kDefaultRechargeToken;
   std::string payNotifyAddress = "http://127.0.0.1/mopt/mopt.php";
 };
 

@@ -1,0 +1,7 @@
+#include "battle/view/VantoGUIFight.h"
+
+namespace velk {
+
+VantoGUIFight::VantoGUIFight(CUserData&) {}
+
+}  // namespace velk

@@ -1,0 +1,7 @@
+#include "board/VantoGUIFbMap.h"
+
+namespace velk {
+
+VantoGUIFbMap::VantoGUIFbMap(CUserData&) {}
+
+}  // namespace velk

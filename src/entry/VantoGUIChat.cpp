@@ -1,0 +1,7 @@
+#include "entry/VantoGUIChat.h"
+
+namespace velk {
+
+VantoGUIChat::VantoGUIChat() {}
+
+}  // namespace velk

@@ -1,0 +1,7 @@
+#include "entry/VantoGUIStory.h"
+
+namespace velk {
+
+VantoGUIStory::VantoGUIStory(CUserData&) {}
+
+}  // namespace velk

@@ -1,0 +1,7 @@
+#include "entry/VantoGUITeachFight.h"
+
+namespace velk {
+
+VantoGUITeachFight::VantoGUITeachFight(CUserData&) {}
+
+}  // namespace velk

@@ -1,0 +1,7 @@
+#include "hub/VantoGUIWorld.h"
+
+namespace velk {
+
+VantoGUIWorld::VantoGUIWorld(CUserData&) {}
+
+}  // namespace velk

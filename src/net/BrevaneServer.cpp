@@ -1,0 +1,172 @@
+#include "net/BrevaneServer.h"
+
+#include <boost/make_shared.hpp>
+
+#include "core/CUserData.h"
+#include "core/Sounds.h"
+#include "net/ReplyDispatcher.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/link/NetClient.h"
+
+namespace velk {
+namespace {
+
+constexpr const char* kConfigFile = "sfs-config.xml";
+constexpr const char* kLobby = "The Lobby";
+
+enum LoginError {
+  LOGIN_ERR_FORM_A = 100004,
+  LOGIN_ERR_SDK = 100009,
+  LOGIN_ERR_VERSION = 200000,
+  LOGIN_ERR_FORM_B = 200002,
+};
+
+void showLoginError(LoginScreen& screen, int code) {
+  switch (code) {
+    case LOGIN_ERR_FORM_A:
+    case LOGIN_ERR_FORM_B: screen.ShowLogin(); break;
+    case LOGIN_ERR_SDK: screen.ShowSdkLoginError(); break;
+    case LOGIN_ERR_VERSION:
+      screen.ShowVersion();
+      screen.HideLogin();
+      break;
+  }
+}
+
+}  // namespace
+
+BrevaneServer::BrevaneServer(NetSettings settings, Connector connector)
+    : mSettings(std::move(settings)), mConnector(std::move(connector)) {}
+
+BrevaneServer::~BrevaneServer() = default;
+
+void BrevaneServer::initServer() {
+  using enum NetEventType;
+  static constexpr std::pair<NetEventType, void (BrevaneServer::*)(const NetEvent&)> kHandlers[] = {
+      {CONNECTION, &BrevaneServer::onConnection},
+      {CONNECTION_LOST, &BrevaneServer::onConnectionLost},
+      {DISCONNECT, &BrevaneServer::onConnectionBroken},
+      {IO_ERROR, &BrevaneServer::onConnectionBroken},
+      {CONNECTION_RETRY, &BrevaneServer::onConnectionBroken},
+      {CONNECTION_RESUME, &BrevaneServer::onConnectionBroken},
+      {LOGIN, &BrevaneServer::onLogin},
+      {LOGIN_ERROR, &BrevaneServer::onLoginError},
+      {ROOM_JOIN, &BrevaneServer::onRoomJoin},
+      {ROOM_JOIN_ERROR, &BrevaneServer::onRoomJoinError},
+      {USER_EXIT_ROOM, &BrevaneServer::onUserExitRoom},
+      {EXTENSION_RESPONSE, &BrevaneServer::OnExtensionResponse},
+      {PUBLIC_MESSAGE, &BrevaneServer::onPublicMessage},
+      {SFS_SOCKET_ERROR, &BrevaneServer::onConnectionBroken},
+  };
+
+  mClient = boost::make_shared<NetClient>(/*debug=*/true, mConnector);
+  for (const auto& [type, handler] : kHandlers) mClient->addEventListener(type, std::bind_front(handler, this));
+  loadConfig();
+}
+
+// The client object reads only real files, and an asset need not be one.
+void BrevaneServer::loadConfig() {
+  const std::string copy = Assets::writableDir() + "/" + kConfigFile;
+  const auto bytes = Assets::read(kConfigFile);
+  if (!bytes || !Assets::writeFile(copy, *bytes) || !mClient->loadConfig(copy)) Log::error("Cannot load {}", copy);
+}
+
+void BrevaneServer::SaveAddr(std::string host, int port) {
+  mHost = std::move(host);
+  mPort = port;
+}
+
+void BrevaneServer::connectToServer() { mClient->connect(mHost, mPort); }
+
+void BrevaneServer::updateEvent() { mClient->processEvents(); }
+
+void BrevaneServer::replaceClient() {
+  mClient->removeAllEventListeners();
+  Release();
+  initServer();
+}
+
+void BrevaneServer::resetClient() {
+  SetLogin(false);
+  replaceClient();
+}
+
+void BrevaneServer::ResetConnection() {
+  endAudio();
+  resetClient();
+}
+
+void BrevaneServer::SdkExit() {
+  if (mUserData) mUserData->mExitReq = EXIT_REQ_ASKED;
+}
+
+void BrevaneServer::AddMsg(const std::string& name, const std::string& text) {
+  const auto chat = mScreens.mChat.lock();
+  if (!chat) return;
+  chat->AddMsg(name, text);
+  const auto hub = mScreens.mWorld.lock();
+  if (hub && !chat->isOnScreen() && hub->GetStat() == WORLD_STAT_IDLE) hub->NewMsg(chat->GetNewMsgCount());
+}
+
+void BrevaneServer::OnExtensionResponse(const NetEvent& event) {
+  dispatchReply(*this, *mUserData, event.params->getString("cmd"), event.params->getObject("params"));
+}
+
+void BrevaneServer::onConnection(const NetEvent& event) {
+  if (!event.params->getBool("success")) {
+    Log::error("Cannot connect to the game server at {}:{}", mHost, mPort);
+    return;
+  }
+  mConnected = true;
+  mUserData->MarkAnswered();
+}
+
+// The game waits for the "LOGIN_RET" push, not for this.
+void BrevaneServer::onLogin(const NetEvent&) { Log::debug("Logged in to {}:{}", mHost, mPort); }
+
+// The message is "code" or, from a version check, "code,download address".
+void BrevaneServer::onLoginError(const NetEvent& event) {
+  mUserData->MarkAnswered();
+  const auto fields = GameTools::StrToVectorString(event.params->getString("errorMessage"));
+  const auto codes = fields.empty() ? std::vector<int>() : GameTools::StrToVector(fields[0]);
+  if (codes.empty()) return;
+
+  Log::error("{}:{} refused the login with code {}", mHost, mPort, codes[0]);
+  if (const auto screen = mScreens.mRegister.lock()) showLoginError(*screen, codes[0]);
+  if (codes[0] == LOGIN_ERR_VERSION && fields.size() > 1) mUserData->SaveDownloadUrl(fields[1]);
+}
+
+void BrevaneServer::onRoomJoin(const NetEvent& event) {
+  mRoom = event.params->getString("room");
+  mJoinRoom = true;
+}
+
+void BrevaneServer::onRoomJoinError(const NetEvent& event) {
+  Log::debug("Join Room Failure: {} !", event.params->stringOr("errorMessage"));
+}
+
+void BrevaneServer::onUserExitRoom(const NetEvent& event) {
+  if (event.params->getString("room") != kLobby && event.params->getString("user") != mClient->myself()) {
+    mClient->sendJoinRoom(kLobby);
+  }
+}
+
+void BrevaneServer::onPublicMessage(const NetEvent& event) {
+  AddMsg(event.params->getObject("data")->getString("Name"), event.params->getString("message"));
+}
+
+void BrevaneServer::onConnectionLost(const NetEvent& event) {
+  if (mLogin) mUserData->mGameStat = GAME_STAT_ROLES;
+  SetLogin(false);
+  onConnectionBroken(event);
+}
+
+// The logged-in flag keeps its value here.
+void BrevaneServer::onConnectionBroken(const NetEvent&) {
+  endAudio();
+  replaceClient();
+  mUserData->ShowDisconnectAlert(mUserData->text(TEXT_DISCONNECT_TITLE), mUserData->text(TEXT_DISCONNECT));
+}
+
+}  // namespace velk
