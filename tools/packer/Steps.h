@@ -20,4 +20,7 @@ void planArmatures(Plan& plan);
 // particles/**/*.xml: a property list and a picture for each emitter.
 void planParticles(Plan& plan);
 
+// ui/*.json: each layout with its styles expanded. It comes last, as it checks its pictures against the plan.
+void planLayouts(Plan& plan);
+
 }  // namespace velk::packer

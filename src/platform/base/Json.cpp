@@ -32,17 +32,32 @@ T saturated(double number) {
   return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
-}  // namespace
-
-Json Json::parse(std::string_view text, std::string* error) {
+template <unsigned kFlags>
+std::shared_ptr<const Value> parseDocument(std::string_view text, std::string* error) {
   auto document = std::make_shared<rapidjson::Document>();
-  document->Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());
-  if (!document->HasParseError()) return Json(std::shared_ptr<const Value>(std::move(document)));
+  document->Parse<kFlags>(std::string(text).c_str());
+  if (!document->HasParseError()) return document;
   if (error) {
     const auto line = 1 + std::ranges::count(text.substr(0, document->GetErrorOffset()), '\n');
     *error = fmt::format("line {}: {}", line, rapidjson::GetParseError_En(document->GetParseError()));
   }
-  return {};
+  return nullptr;
+}
+
+}  // namespace
+
+Json Json::parse(std::string_view text, std::string* error) {
+  return Json(parseDocument<rapidjson::kParseIterativeFlag>(text, error));
+}
+
+Json Json::parseRelaxed(std::string_view text, std::string* error) {
+  return Json(parseDocument<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text, error));
+}
+
+std::string Json::quote(std::string_view text) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer>(buffer).String(std::string(text).c_str());
+  return buffer.GetString();
 }
 
 bool Json::isNull() const { return valueOf(mValue).IsNull(); }

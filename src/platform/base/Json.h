@@ -18,6 +18,11 @@ class Json {
   // Null when the text does not parse; `error` then says why and on which line.
   static Json parse(std::string_view text, std::string* error = nullptr);
 
+  // The same for text written by hand, which may have comments and trailing commas.
+  static Json parseRelaxed(std::string_view text, std::string* error = nullptr);
+  // The text as a JSON string, with its quotes.
+  static std::string quote(std::string_view text);
+
   bool isNull() const;
   bool isBool() const;
   bool isNumber() const;

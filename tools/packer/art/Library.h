@@ -25,6 +25,7 @@ class Library {
  public:
   // Everything under art/shared/.
   static Library shared(Plan& plan);
+  const Values& palette() const { return mPalette; }
 
   // Takes in the <palette>, <defs> and <template> children of an XML source's root, and returns the root, which lives
   // as long as the library. A malformed source is reported to the plan and gives an empty node.

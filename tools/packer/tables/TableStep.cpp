@@ -1,6 +1,4 @@
 #include <fnmatch.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <limits>
@@ -21,12 +19,6 @@ Json readJson(Plan& plan, const std::string& source) {
   return document;
 }
 
-std::string quoted(const std::string& text) {
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer>(buffer).String(text.c_str());
-  return buffer.GetString();
-}
-
 // The rules that name a table, by the key that they wrap. The first rule for a key holds.
 std::map<std::string, Json> rulesFor(const std::string& source, const Json& rules) {
   std::map<std::string, Json> byKey;
@@ -42,8 +34,8 @@ Result<std::string> wrapCell(const Json& row, const std::string& key, const Json
   if (fontSize <= 0 || rule["width"].asInt() <= 0) return failure("no font size or width to wrap \"{}\" by", key);
   const std::string text = wrap(row[key].asString(), fontSize, rule["width"].asInt());
   const int room = rule["lines"].asInt(std::numeric_limits<int>::max());
-  if (std::ranges::count(text, '\n') >= room) return failure("{} is longer than {} lines", quoted(text), room);
-  return quoted(text);
+  if (std::ranges::count(text, '\n') >= room) return failure("{} is longer than {} lines", Json::quote(text), room);
+  return Json::quote(text);
 }
 
 Result<std::string> wrapTable(const Json& table, const std::map<std::string, Json>& rules) {
@@ -54,7 +46,7 @@ Result<std::string> wrapTable(const Json& table, const std::map<std::string, Jso
       const bool wraps = value.isString() && rules.contains(key);
       const Result<std::string> cell = wraps ? wrapCell(table[index], key, rules.at(key)) : value.dump();
       if (!cell) return failure("row {}: {}", index, cell.error().what);
-      cells += fmt::format("{}{}:{}", cells.empty() ? "" : ",", quoted(key), *cell);
+      cells += fmt::format("{}{}:{}", cells.empty() ? "" : ",", Json::quote(key), *cell);
     }
     rows += fmt::format("{}{{{}}}", rows.empty() ? "" : ",\n", cells);
   }

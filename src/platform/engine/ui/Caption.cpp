@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Caption.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/render/DrawList.h"
@@ -20,6 +21,7 @@ float leadOf(VAlign align) { return align == VAlign::Bottom ? 0 : (align == VAli
 }  // namespace
 
 void Caption::layOut(Size room) {
+  if (room.width > 0) room.width = std::max(1.f, room.width - 2 * padding);
   TextStyle fitted = style;
   fitted.area = {wraps ? room.width : 0, 0};
   mLaidOut = Text(text, fitted);
@@ -30,7 +32,7 @@ void Caption::layOut(Size room) {
 }
 
 Rect Caption::placeIn(const Rect& box) const {
-  const Vec2 lead{(box.width - size().width) * leadOf(style.align),
+  const Vec2 lead{padding + (box.width - 2 * padding - size().width) * leadOf(style.align),
                   (box.height - size().height) * leadOf(style.valign)};
   return {box.origin() + lead + shift, size()};
 }

@@ -16,6 +16,8 @@ class Caption {
   Color color;
   bool wraps = false;
   Vec2 shift;
+  // Kept clear at the left and at the right.
+  float padding = 0;
 
   // To be called after a change. An axis of the room that is 0 has no limit.
   void layOut(Size room);

@@ -80,6 +80,7 @@ void readCaption(Caption& caption, const Json& json) {
   caption.color = readColor(json["color"]);
   caption.wraps = json["wrap"].asBool();
   caption.shift = readPair(json["textShift"]);
+  caption.padding = json["padding"].asFloat();
   TextStyle& style = caption.style;
   style.fontSize = json["font"].asFloat(style.fontSize);
   if (json.has("outline")) {
