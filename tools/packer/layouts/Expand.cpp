@@ -174,7 +174,8 @@ class Expander {
       if (source.has("if") && isFalse(resolve(source["if"], scope))) continue;
 
       LayoutNode copy = expand(source, scope, keysOf(item, scope, ""), {}, false);
-      if (source.has("step")) shiftCopy(copy, resolve(source["step"], outer), i, count, wholeNumber(source["columns"], outer, 0));
+      if (source.has("step"))
+        shiftCopy(copy, resolve(source["step"], outer), i, count, wholeNumber(source["columns"], outer, 0));
       into.push_back(std::move(copy));
     }
   }
@@ -182,7 +183,8 @@ class Expander {
   static void shiftCopy(LayoutNode& copy, const Json& step, int index, int count, int columns) {
     const bool grid = columns > 0;
     const int places[] = {grid ? index % columns : index, grid ? index / columns : index};
-    const int lastPlaces[] = {grid ? std::min(count, columns) - 1 : count - 1, grid ? (count - 1) / columns : count - 1};
+    const int lastPlaces[] = {grid ? std::min(count, columns) - 1 : count - 1,
+                              grid ? (count - 1) / columns : count - 1};
     double shift[2];
     for (int axis = 0; axis < 2; ++axis) {
       const double stride = (step[axis].isString() ? Json::parse(step[axis].asString()) : step[axis]).asDouble();
@@ -204,6 +206,8 @@ void Vocabulary::learn(const Json& file) {
   for (const auto& [name, color] : file["colors"].members()) colors[name] = color.asString();
 }
 
-Result<LayoutNode> expandLayout(const Json& root, const Vocabulary& vocabulary) { return Expander(vocabulary).run(root); }
+Result<LayoutNode> expandLayout(const Json& root, const Vocabulary& vocabulary) {
+  return Expander(vocabulary).run(root);
+}
 
 }  // namespace velk::packer

@@ -45,8 +45,9 @@ void planLayouts(Plan& plan) {
     const std::string output = fmt::format("{}{}/{}", kFolder, file.substr(0, file.size() - kSuffix.size()), file);
     // A faulty layout fails as a job, so that the rest of the pack is still made.
     const Result<std::string> text = packLayout(readSource(plan, source), shared);
-    plan.add({source, {output}, text ? *text : text.error().what,
-              [text] { return text ? Result<Files>(Files{*text}) : text.error(); }});
+    plan.add({source, {output}, text ? *text : text.error().what, [text] {
+                return text ? Result<Files>(Files{*text}) : text.error();
+              }});
   }
 }
 

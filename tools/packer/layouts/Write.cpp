@@ -86,14 +86,10 @@ constexpr Rule kWidgetRules[] = {
 };
 
 constexpr Rule kMotionRules[] = {
-    {"t", Type::Number},
-    {"ease", Type::Choice, "", " linear in out inOut backIn backOut elastic bounce "},
-    {"move", Type::Pair},
-    {"scale", Type::Pair},
-    {"rotate", Type::Number},
-    {"opacity", Type::Number},
-    {"tint", Type::Color},
-    {"visible", Type::Flag},
+    {"t", Type::Number},      {"ease", Type::Choice, "", " linear in out inOut backIn backOut elastic bounce "},
+    {"move", Type::Pair},     {"scale", Type::Pair},
+    {"rotate", Type::Number}, {"opacity", Type::Number},
+    {"tint", Type::Color},    {"visible", Type::Flag},
 };
 
 constexpr std::string_view kAnimationPrefix = "anim:";
@@ -158,7 +154,8 @@ class Writer {
       const bool isMotion = key.starts_with(kAnimationPrefix);
       const Written text = isMotion ? motion(value) : byRule(kWidgetRules, node.kind, key, value);
       if (!text) return failure("\"{}\": {}", key, text.error().what);
-      (isMotion ? motions : members).push_back(Json::quote(key.substr(isMotion ? kAnimationPrefix.size() : 0)) + ":" + *text);
+      (isMotion ? motions : members)
+          .push_back(Json::quote(key.substr(isMotion ? kAnimationPrefix.size() : 0)) + ":" + *text);
     }
     for (const LayoutNode& kid : node.kids) {
       const Written text = widget(kid);
@@ -170,9 +167,11 @@ class Writer {
     return joined(members);
   }
 
-  Written byRule(std::span<const Rule> rules, const std::string& kind, const std::string& key, const Json& value) const {
+  Written byRule(std::span<const Rule> rules, const std::string& kind, const std::string& key,
+                 const Json& value) const {
     const auto rule = std::ranges::find(rules, key, &Rule::key);
-    if (rule == rules.end() || !(rule->kinds.empty() || lists(rule->kinds, kind))) return failure("not a key of a {}", kind);
+    if (rule == rules.end() || !(rule->kinds.empty() || lists(rule->kinds, kind)))
+      return failure("not a key of a {}", kind);
     const auto asItIs = [&](bool sound, std::string_view wanted) {
       return sound ? Written(value.dump()) : failure("{} is not {}", value.dump(), wanted);
     };
