@@ -23,8 +23,6 @@ using TitleScreen = VantoGUIExamplesRegisterScene;
 constexpr const char* kProductCode = "velk";
 constexpr std::uint32_t kReplyTimeoutMs = 300'000'000;
 constexpr int kStagesPerChapter = 100;
-constexpr int kOpeningPage = 0;
-constexpr int kNamingPage = 1;
 constexpr int kNextRaid = 1;
 constexpr int kReportFight = 1;
 
@@ -266,7 +264,7 @@ void CGame::enterGame() {
 void CGame::showOpeningStory() {
   mServer.sendTeachFight();
   const auto story = showScreen<VantoGUIStory>(mUserData);
-  story->SetStory(kOpeningPage);
+  story->SetStory(STORY_PAGE_OPENING);
   story->SetStat(STORY_STAT_DONE);
   goTo(GAME_STAT_STORY0_RUN);
 }
@@ -290,7 +288,7 @@ void CGame::runTeachFight() {
 void CGame::showNaming() {
   const auto story = showScreen<VantoGUIStory>(mUserData);
   mServer.screens().mStory = story;
-  story->SetStory(kNamingPage);
+  story->SetStory(STORY_PAGE_NAMING);
   goTo(GAME_STAT_STORY1_RUN);
   story->CallSetName();
 }

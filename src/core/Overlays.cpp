@@ -14,7 +14,6 @@
 #include "platform/engine/armature/Armature.h"
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/scene/Director.h"
-#include "platform/engine/scene/Layer.h"
 #include "platform/engine/scene/Sprite.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/ui/TouchGroup.h"
@@ -232,9 +231,8 @@ void Overlays::ShowItems(const IdCountList& items, const Ui& parent, std::functi
 
 void Overlays::AddQuit(Node& gameLayer) {
   constexpr Size kSize{520, 280};
-  mQuitLayer = gameLayer.add(ColorLayer::create(kBlack.withAlpha(100)), TAG_QUIT, TAG_QUIT);
-  mQuitGroup = mQuitLayer->add(TouchGroup::create(kQuitPriority));
-  const Ui cover = Ui::makePanel(kDesignSize).touch(true).addTo(mQuitGroup);
+  mQuitLayer = gameLayer.add(TouchGroup::create(kQuitPriority), TAG_QUIT, TAG_QUIT);
+  const Ui cover = Ui::makePanel(kDesignSize).fill(kBlack.withAlpha(100)).touch(true).addTo(mQuitLayer);
 
   const Ui panel = Ui::makePanel(kSize).picture(kAlertFrame).addTo(cover).position(kScreenCentre - kSize.center());
   const Size frame = Ui::pictureSize(kAlertFrame);
@@ -252,9 +250,7 @@ void Overlays::AddQuit(Node& gameLayer) {
 }
 
 void Overlays::ShowQuit(bool shown) {
-  if (!mQuitLayer) return;
-  mQuitLayer->setVisible(shown);
-  mQuitGroup->setTouchEnabled(shown);
+  if (mQuitLayer) mQuitLayer->setVisible(shown);
 }
 
 void Overlays::exitCallback() {

@@ -12,7 +12,6 @@ namespace velk {
 
 class Armature;
 class GameTables;
-class TouchGroup;
 class Ui;
 
 // Lets go of the channel SDK and the audio, and ends the main loop.
@@ -79,7 +78,6 @@ class Overlays {
   const GameTables& mTables;
   Handle<Node> mLoadingLayer;
   Handle<Node> mQuitLayer;
-  Handle<TouchGroup> mQuitGroup;
   Handle<Node> mDisconnectAlert;
 };
 

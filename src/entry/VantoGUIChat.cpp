@@ -1,7 +1,60 @@
 #include "entry/VantoGUIChat.h"
 
-namespace velk {
+#include "core/model/Saturate.h"
+#include "entry/Keyboard.h"
+#include "net/BrevaneServer.h"
+#include "platform/engine/ui/TouchGroup.h"
 
-VantoGUIChat::VantoGUIChat() {}
+namespace velk {
+namespace {
+
+constexpr int kKeptLines = 40;
+constexpr float kTextMargin = 60;
+constexpr int kLongestMessage = 22;
+
+}  // namespace
+
+VantoGUIChat::VantoGUIChat()
+    : mLayout(Ui::load("ui/chat/chat.json").addTo(add(TouchGroup::create()))),
+      mLog(mLayout["paneText"], kKeptLines, kTextMargin) {
+  mLayout["btnSend"].pressEffect().onClick([this] { send(); });
+  mLayout["btnCloseChat"].pressEffect().onClick([this] { close(); });
+}
+
+void VantoGUIChat::onEnter() {
+  mOnScreen = true;
+  liftWhileTyping(*this, mLayout, mLayout["strInput"], kLongestMessage);
+  mLog.rebuild({mLines.begin(), mLines.end()});
+}
+
+void VantoGUIChat::onExit() {
+  mLog.clear();
+  mOnScreen = false;
+  mWorld = nullptr;  // the panel outlives the hub
+}
+
+void VantoGUIChat::AddMsg(const std::string& name, const std::string& text) {
+  if (name.empty() || text.empty()) return;
+  mNewMsgCount = sat::add(mNewMsgCount, 1);
+  if (std::ssize(mLines) == kKeptLines) mLines.pop_front();
+  mLines.push_back(name + ':' + text);
+  if (mOnScreen) mLog.append(mLines.back());
+}
+
+void VantoGUIChat::send() {
+  const Ui input = mLayout["strInput"];
+  if (const std::string text = input.text(); !text.empty()) BrevaneServer::getSingleton().sendMsg(text);
+  input.text("").focused(false);
+}
+
+void VantoGUIChat::close() {
+  ResetNewMsg();
+  // A copy, since leaving the scene clears the member.
+  if (const auto removeChat = mWorld) {
+    removeChat();
+  } else {
+    removeFromParent(Cleanup::No);
+  }
+}
 
 }  // namespace velk

@@ -1,6 +1,9 @@
-// The tutorial's story pages and the naming panel.
+// The tutorial's story pages, which end in the naming panel.
 #pragma once
 
+#include <optional>
+
+#include "entry/NamingPanel.h"
 #include "net/Screens.h"
 #include "platform/engine/scene/Layer.h"
 
@@ -16,15 +19,23 @@ class VantoGUIStory : public Layer, public StoryScreen {
 
   StoryStat GetStat() const { return mStat; }
   void SetStat(StoryStat stat) { mStat = stat; }
+  // Touches and replies drive this screen; a frame does nothing to it.
   void DoLogic() {}
-  void CallSetName() {}
+  void CallSetName();
 
-  void SetStory(int) override {}
-  void SetName(int) override {}
-  void ShowAlert(int) override {}
+  void SetStory(int page) override;
+  void SetName(int number) override;
+  void ShowAlert(int code) override;
 
  private:
+  void skip();
+
   StoryStat mStat = STORY_STAT_RUNNING;
+  CUserData& mUserData;
+  Ui mGroup;
+  Ui mPages;
+  int mPage = STORY_PAGE_OPENING;
+  std::optional<NamingPanel> mNaming;
 };
 
 }  // namespace velk

@@ -11,7 +11,6 @@ namespace {
 
 using enum HubReply;
 
-constexpr int kStoryPageNamed = 2;
 constexpr int kItemsForBoard = 13;
 constexpr int kMoveAfterFight = 1;
 constexpr int kVip = 1;
@@ -195,7 +194,7 @@ void onConfirmName(const Reply& reply) {
   const auto story = reply.story();
   if (!story) return;
   if (reply.ok()) {
-    story->SetStory(kStoryPageNamed);
+    story->SetStory(STORY_PAGE_NAMED);
   } else {
     story->ShowAlert(reply.code());
   }

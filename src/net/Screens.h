@@ -113,6 +113,8 @@ class BoardScreen {
   ~BoardScreen() = default;
 };
 
+enum StoryPage { STORY_PAGE_OPENING, STORY_PAGE_NAMING, STORY_PAGE_NAMED };
+
 class StoryScreen {
  public:
   virtual void SetStory(int page) = 0;

@@ -15,6 +15,8 @@ class VantoGUIFight : public Layer {
  public:
   explicit VantoGUIFight(CUserData& userData);
 
+  void Init(const NetObjectPtr&, bool) {}
+  void ReadDialog(int) {}
   void RecvTeamFb(const NetObjectPtr&) {}
   int DoLogic() { return FIGHT_STAT_NEW; }
   void SetStat(FightStat) {}

@@ -1,0 +1,41 @@
+// Any bytes as a text to lay out, split, fill and repair. The first six choose the layout's numbers.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/model/Strings.h"
+#include "core/model/TextLayout.h"
+
+using namespace velk::GameTools;
+
+namespace {
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kHeader = 6;
+  if (size < kHeader) return 0;
+  const auto number = [data](int at) { return int{static_cast<std::int8_t>(data[at])}; };
+  const int n = number(0), font = number(1), width = number(2) * 8, keep = number(3), colour = data[4] % 7,
+            start = number(5);
+  const std::string_view text(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
+
+  const int lines = CountLines(text, n, font, width, keep, colour, start);
+  require(std::ranges::count(CopyChars(text, n, font, width, keep, colour, start), '\n') ==
+          std::min(lines, std::max(keep, 1)));
+
+  std::string repaired(text);
+  correctUtfBytes(repaired);
+  std::string twice = repaired;
+  correctUtfBytes(twice);
+  require(repaired.size() == text.size() && twice == repaired);
+
+  StrToIdCounts(text);
+  StrToVectorString(text);
+  ChangeStrStr(text, 0, text, 1, text);
+  return 0;
+}
