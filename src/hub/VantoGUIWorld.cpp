@@ -1,7 +1,202 @@
 #include "hub/VantoGUIWorld.h"
 
-namespace velk {
+#include <algorithm>
 
-VantoGUIWorld::VantoGUIWorld(CUserData&) {}
+#include "core/CUserData.h"
+#include "core/Tags.h"
+#include "core/model/Random.h"
+#include "core/model/TextRows.h"
+#include "entry/VantoGUIChat.h"
+#include "hub/HubPanels.h"
+#include "hub/dungeons/TowerPanel.h"
+#include "hub/frame/HubAlert.h"
+#include "hub/frame/HubBar.h"
+#include "hub/guide/HubDialog.h"
+#include "hub/guide/HubTutorial.h"
+#include "hub/heroes/CultivationPanel.h"
+#include "hub/heroes/SummonPanel.h"
+#include "hub/shop/ShopPanel.h"
+#include "hub/stronghold/Harvest.h"
+#include "hub/stronghold/StrongholdMap.h"
+#include "net/BrevaneServer.h"
+#include "platform/engine/armature/Armature.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/ui/TouchGroup.h"
+
+namespace velk {
+namespace {
+
+constexpr int kUiGroupTag = 9000;
+constexpr int kChatTag = 60000;
+constexpr int kShieldZ = Z_ALERT_MASK - 1;
+constexpr float kIdleSpeed = 0.8333f;
+
+}  // namespace
+
+VantoGUIWorld::VantoGUIWorld(CUserData& userData) : mUserData(userData) {
+  Audio::playMusic("sound/home.mp3");
+  Audio::setMusicVolume(0.4f);
+  Audio::setEffectsVolume(1);
+  onTouch([this](const Touch& touch) {
+    if (mDialog && touch.phase == TouchPhase::Began) mDialog->PressDialog(false);
+  });
+}
+
+VantoGUIWorld::~VantoGUIWorld() = default;
+
+void VantoGUIWorld::RecvJoinRoom(const NetObjectPtr& reply) {
+  if (reply->getInt("code") != 0 || mStat != WORLD_STAT_CREATED) return;
+  mStat = WORLD_STAT_IDLE;
+  mMap = std::make_unique<StrongholdMap>(*this);
+  mDialog = std::make_unique<HubDialog>(*this);
+  mUiGroup = add(TouchGroup::create(), kUiGroupTag, kUiGroupTag);
+  mShield = mUiGroup.add(Ui::makePanel(kDesignSize), kShieldZ).name("paneShield").active(false);
+  mBar = std::make_unique<HubBar>(*this);
+  mAlert = std::make_unique<HubAlert>(*this);
+  mTutorial = std::make_unique<HubTutorial>(*this);
+  mPanels = std::make_unique<HubPanels>(*this);
+  mPanels->wireButtons();
+  EnterWorldUi();
+  mPanels->harvest->start(reply);
+  mBar->ui()["imgMailDot"].visible(reply->intOr("Mail") > 0);
+}
+
+void VantoGUIWorld::onReply(HubReply kind, const NetObjectPtr& params) {
+  if (kind == HubReply::RecvJoinRoom) RecvJoinRoom(params);
+  if (mPanels) mPanels->route(kind, params);
+}
+
+void VantoGUIWorld::DoLogic() {
+  if (!mPanels) return;
+  mPanels->tower->DoLogic();
+  // Whatever sent the bar away has come to nothing: a refused request, or a way out of a panel that led nowhere.
+  if (mBar->isOut() && !isCovered() && mAwaited.empty()) {
+    mStat = WORLD_STAT_IDLE;
+    EnterWorldUi();
+  }
+}
+
+void VantoGUIWorld::EnterWorldUi() {
+  mMap->refresh();
+  mBar->refresh();
+  mBar->slideIn();
+  if (runAfterCommand() || mTutorial->startLesson()) return;
+  SetWorldTouchEnable(true);
+  mTutorial->offerHint();
+}
+
+bool VantoGUIWorld::runAfterCommand() {
+  const int command = mUserData.GetAfterCmd(0);
+  const int argument = mUserData.GetAfterCmd(1);
+  if (command < AFTER_CMD_BUY_HP || command > AFTER_CMD_SHOP) return false;
+  mUserData.ResetAfterCmd();
+  switch (command) {
+    case AFTER_CMD_BUY_HP: mPanels->shop->menuPressAddHpCallback(); break;
+    case AFTER_CMD_XIUXIAN_LEVEL: mPanels->cultivation->openPage(0, argument); break;
+    case AFTER_CMD_XIUXIAN_SKILL: mPanels->cultivation->openPage(1, 0); break;
+    case AFTER_CMD_XIUXIAN_DOT: mPanels->cultivation->openPage(2, 0); break;
+    case AFTER_CMD_XIUXIAN_STAR: mPanels->cultivation->openPage(3, 0); break;
+    case AFTER_CMD_QINGSHEN: mPanels->summon->EnterQingshenMenuFromWorld(); break;
+    case AFTER_CMD_SHOP: mPanels->shop->openPage(kRechargePage); break;
+  }
+  return true;
+}
+
+void VantoGUIWorld::SetWorldTouchEnable(bool on) {
+  mMap->setTouch(on);
+  mUiGroup.touch(on);
+  setTouchEnabled(on);
+  mBar->setTouch(on);
+}
+
+void VantoGUIWorld::transition(const Ui& layout, std::string_view animation, Callback then) {
+  // The shield drops with the last share, so also when an animation is cut short and its callback is dropped.
+  std::shared_ptr<void> share = mTransitions.lock();
+  if (!share) {
+    share = std::shared_ptr<Ui>(new Ui(mShield.active(true)), [](Ui* shield) {
+      shield->active(false);
+      delete shield;
+    });
+    mTransitions = share;
+  }
+  layout.play(animation, [share, then = std::move(then)] { then(); });
+}
+
+void VantoGUIWorld::await(std::string command, bool sent, Callback undo) {
+  if (sent) {
+    mAwaited.push_back({std::move(command), std::move(undo)});
+    return;
+  }
+  // The sender goes on to take its touches away after this call.
+  timers().after(command, 0, [this, undo = std::move(undo)] {
+    if (undo) undo();
+    giveTouchesBack();
+  });
+}
+
+void VantoGUIWorld::onAnswered(const std::string& command, const NetObjectPtr& params) {
+  const auto found = std::ranges::find(mAwaited, command, &Awaited::command);
+  if (found == mAwaited.end()) return;
+  const Callback undo = std::move(found->undo);
+  mAwaited.erase(found);
+  if (undo && params->intOr("code", -1) != 0) undo();
+  giveTouchesBack();
+}
+
+void VantoGUIWorld::giveTouchesBack() {
+  if (mDialog->isShown()) return;
+  if (isCovered()) {
+    mUiGroup.touch(true);
+  } else {
+    SetWorldTouchEnable(true);
+  }
+}
+
+bool VantoGUIWorld::isCovered() const {
+  return mPanels->anyOpen() || mAlert->isShown() || mDialog->isShown() || child(kChatTag) || !mTransitions.expired();
+}
+
+void VantoGUIWorld::OnArmAniEnd(Armature& armature, const std::string& event) {
+  if (event == "standend") {
+    if (GameTools::GetRandNum(100) <= 9) armature.setSpeed(kIdleSpeed).play(1);
+  } else if (event == "xiaoend" || event == "attack1end" || event == "cast1end") {
+    armature.setSpeed(kIdleSpeed).play(0);
+  } else if (event == "remove") {
+    armature.removeFromParent();
+  }
+}
+
+void VantoGUIWorld::menuXiangyaoCallback() {
+  mBar->ui()["btnXiangyao"].touch(false);
+  if (mUserData.roleInt("Hp") < 1) {
+    mAlert->ShowAlert(TEXT_HP_LOW, ALERT_BUY_HP);
+    return;
+  }
+  const bool sent = BrevaneServer::getSingleton()->sendEnterShanzhaiRequest(makeObject({{"p", 0}}));
+  await("playerEnterSz", sent);
+  if (sent) mUserData.ShowCloudLoading();
+}
+
+void VantoGUIWorld::NewMsg(int count) {
+  if (mBar) mBar->ui()["nMsgChat"].text(count).visible(count != 0);
+}
+
+void VantoGUIWorld::menuOpenChatCallback() {
+  const auto chat = std::dynamic_pointer_cast<VantoGUIChat>(BrevaneServer::getSingleton()->screens().mChat.lock());
+  if (!chat) return;
+  chat->SetName(mUserData.roleString("Name"));
+  chat->ResetNewMsg();
+  NewMsg(0);
+  SetWorldTouchEnable(false);
+  chat->SetWorld([world = Handle<VantoGUIWorld>(this)] {
+    if (world) world->RemoveChat();
+  });
+  add(chat, kChatTag, kChatTag);
+}
+
+void VantoGUIWorld::RemoveChat() {
+  removeChild(kChatTag, Cleanup::No);
+  SetWorldTouchEnable(true);
+}
 
 }  // namespace velk
