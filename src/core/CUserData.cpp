@@ -104,6 +104,13 @@ int CUserData::GetItemNum(int id, const NetObjectPtr& record) {
   return 0;
 }
 
+bool CUserData::holdsAnyOf(int firstItem, int lastItem) const {
+  for (int id = firstItem; id <= lastItem; ++id) {
+    if (GetItemNum(id) > 0) return true;
+  }
+  return false;
+}
+
 bool CUserData::GetTeamUnLock(int slot) const {
   if (slot < kOpenPlaces) return true;
   return slot - kOpenPlaces < std::ssize(kPlaceLevels) && roleInt("Lv") >= kPlaceLevels[slot - kOpenPlaces];

@@ -82,6 +82,7 @@ class CUserData final : public GameTables, public Overlays, public UnitArmatures
   int GetFbSmallMaxCount(int chapter) const;
   int GetItemNum(int id) const { return GetItemNum(id, mRoleData); }
   static int GetItemNum(int id, const NetObjectPtr& record);
+  bool holdsAnyOf(int firstItem, int lastItem) const;
   bool GetTeamUnLock(int slot) const;
   static int GetXiuxianDotUnlockPrice(int id) { return GameTools::GetXiuxianDotUnlockPrice(id); }
   static int GetSkillUpgradePrice(int level) { return GameTools::GetSkillUpgradePrice(level); }

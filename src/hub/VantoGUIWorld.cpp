@@ -172,7 +172,7 @@ void VantoGUIWorld::menuXiangyaoCallback() {
     mAlert->ShowAlert(TEXT_HP_LOW, ALERT_BUY_HP);
     return;
   }
-  const bool sent = BrevaneServer::getSingleton()->sendEnterShanzhaiRequest(makeObject({{"p", 0}}));
+  const bool sent = BrevaneServer::getSingleton().sendEnterShanzhaiRequest(makeObject({{"p", 0}}));
   await("playerEnterSz", sent);
   if (sent) mUserData.ShowCloudLoading();
 }
@@ -182,7 +182,7 @@ void VantoGUIWorld::NewMsg(int count) {
 }
 
 void VantoGUIWorld::menuOpenChatCallback() {
-  const auto chat = std::dynamic_pointer_cast<VantoGUIChat>(BrevaneServer::getSingleton()->screens().mChat.lock());
+  const auto chat = std::dynamic_pointer_cast<VantoGUIChat>(BrevaneServer::getSingleton().screens().mChat.lock());
   if (!chat) return;
   chat->SetName(mUserData.roleString("Name"));
   chat->ResetNewMsg();

@@ -15,14 +15,14 @@ constexpr int kSummonPrice = 288;
 constexpr double kBowlLifeMs = 86'400'000;
 
 constexpr std::string_view kSwitchedButtons[] = {
-    "btnNantianmen", "btnXiuxian", "btnBangpai", "btnBagua",   "btnJjc",     "btnMission", "btnJu",  "btnDefense",
-    "btnScore",      "btnGongGao", "btnMail",    "btnLong",    "btnFuben",   "btnTeam",    "btnBag", "btnChou",
-    "btnFriend",     "btnXiangyao", "btnQuJing", "btnHuodong", "btnQiandao", "btnReward",  "btnSys", "btnOpenChat"};
+    "btnNantianmen", "btnXiuxian",  "btnBangpai", "btnBagua",   "btnJjc",     "btnMission", "btnJu",  "btnDefense",
+    "btnScore",      "btnGongGao",  "btnMail",    "btnLong",    "btnFuben",   "btnTeam",    "btnBag", "btnChou",
+    "btnFriend",     "btnXiangyao", "btnQuJing",  "btnHuodong", "btnQiandao", "btnReward",  "btnSys", "btnOpenChat"};
 
 }  // namespace
 
 HubBar::HubBar(VantoGUIWorld& world)
-    : mWorld(world), mCountdown([] { BrevaneServer::getSingleton()->sendGetItems(kHealthRequest); }) {
+    : mWorld(world), mCountdown([] { BrevaneServer::getSingleton().sendGetItems(kHealthRequest); }) {
   AddWorldUi();
 }
 

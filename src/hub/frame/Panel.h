@@ -49,7 +49,7 @@ class Panel {
   CUserData& user() const { return mWorld.user(); }
   HubBar& bar() const { return mWorld.bar(); }
   HubAlert& alert() const { return mWorld.alert(); }
-  static BrevaneServer& server() { return *BrevaneServer::getSingleton(); }
+  static BrevaneServer& server() { return BrevaneServer::getSingleton(); }
 
   VantoGUIWorld& mWorld;
   Ui mUi;

@@ -9,7 +9,7 @@ namespace velk {
 namespace {
 
 constexpr int kCategories = 8;
-enum Category { kPacks, kTraps, kBlessings, kOpenCategories };
+enum Category { kPacks, kTraps, kCharms, kOpenCategories };
 constexpr int kEventCards = 9;
 // An event is sold as the item with this id plus its code.
 constexpr int kEventItemBase = 19000;
@@ -74,7 +74,7 @@ void EditPanel::EnterShanzhaiEditFromWorld() {
 
   if (isGuided()) {
     quit.touch(false).shader(Shader::Gray);
-    for (const int other : {kPacks, kBlessings}) {
+    for (const int other : {kPacks, kCharms}) {
       mUi("paneShanzhaiItem{}", other).touch(false).cascadeColor().color(kOutOfLesson);
     }
     pointAt(mUi["paneShanzhaiItem1"], Hand::Mirrored);

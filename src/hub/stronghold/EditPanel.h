@@ -1,4 +1,4 @@
-// The stronghold's edit panel, where traps and blessings are bought for the event pads.
+// The stronghold's edit panel, where traps and charms are bought for the event pads.
 #pragma once
 
 #include "hub/frame/Panel.h"

@@ -57,7 +57,7 @@ void Harvest::collect(Crop crop) {
   playClick();
   bubble(crop).enabled(false);
   if (crop == Crop::Coins) burst(crop);
-  BrevaneServer& server = *BrevaneServer::getSingleton();
+  BrevaneServer& server = BrevaneServer::getSingleton();
   mWorld.await("Harvest", crop == Crop::Peaches ? server.sendGetTaozi() : server.sendGetTongqian(), [this, crop] {
     // The lesson cannot go on without its bubble.
     if (mWorld.user().GetTeachStep() <= TEACH_STEP_HUB_HARVEST) bubble(crop).enabled(true);

@@ -46,6 +46,12 @@ Particles& Particles::setDuration(float seconds) {
   return *this;
 }
 
+Particles& Particles::setPositionVariance(Vec2 variance) {
+  mEmitter.x.spread = variance.x;
+  mEmitter.y.spread = variance.y;
+  return *this;
+}
+
 Particles& Particles::removeWhenFinished() {
   mRemoveWhenFinished = true;
   return *this;

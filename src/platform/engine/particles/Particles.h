@@ -26,6 +26,8 @@ class Particles : public Node {
   Particles& setStartColor(float red, float green, float blue, float alpha = 1);
   // How long it emits; a negative time means for ever.
   Particles& setDuration(float seconds);
+  // How far to either side of the node a particle may be born.
+  Particles& setPositionVariance(Vec2 variance);
   Particles& removeWhenFinished();
 
   // Emits no more; the living particles run their course.
