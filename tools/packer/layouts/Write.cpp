@@ -171,7 +171,7 @@ class Writer {
                  const Json& value) const {
     const auto rule = std::ranges::find(rules, key, &Rule::key);
     if (rule == rules.end() || !(rule->kinds.empty() || lists(rule->kinds, kind)))
-      return failure("not a key of a {}", kind);
+      return failure("no {} has this key", kind);
     const auto asItIs = [&](bool sound, std::string_view wanted) {
       return sound ? Written(value.dump()) : failure("{} is not {}", value.dump(), wanted);
     };

@@ -34,15 +34,19 @@ TextReceiver::~TextReceiver() {
   if (input.mFocus == this) input.mFocus = nullptr;
 }
 
+std::vector<Handle<TouchNode>> Input::listeners() {
+  auto nodes = touchNodesTopmostFirst();
+  std::erase_if(nodes, [](const auto& node) { return !node->isTouchEnabled(); });
+  std::ranges::stable_sort(nodes, {}, [](const auto& node) { return node->touchPriority(); });
+  return nodes;
+}
+
 void Input::touchDown(Vec2 point) {
   touchCancel();
   mTouch = {TouchPhase::Began, point, point, point};
 
   // A node whose touch is turned on by this very touch does not hear it.
-  auto nodes = touchNodesTopmostFirst();
-  std::erase_if(nodes, [](const auto& node) { return !node->isTouchEnabled(); });
-  std::ranges::stable_sort(nodes, {}, [](const auto& node) { return node->touchPriority(); });
-  for (const auto& node : nodes) {
+  for (const auto& node : listeners()) {
     if (!node || !node->isRunning() || !node->isTouchEnabled()) continue;
     const TouchClaim claim = node->touchBegan(mTouch);
     if (claim != TouchClaim::Pass) mClaimants.push_back(node);

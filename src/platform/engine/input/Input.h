@@ -25,6 +25,9 @@ class TextReceiver {
 
 class Input {
  public:
+  // The nodes that a new touch is offered to, in order.
+  static std::vector<Handle<TouchNode>> listeners();
+
   void touchDown(Vec2 point);
   void touchMove(Vec2 point);
   void touchUp(Vec2 point);
