@@ -128,10 +128,10 @@ class Expander {
   LayoutNode expand(const Json& source, const Scope& scope, Keys keys, std::vector<LayoutNode> kids, bool isStyle) {
     const auto members = source.members();
     const std::string head = members.empty() ? "" : members.front().first;
-    keys.emplace("name", resolve(source[head], scope));
-    mTrail.push_back(keys["name"].asString().empty() ? head : keys["name"].asString());
-
+    mTrail.push_back(source[head].asString().empty() ? head : source[head].asString());
     inherit(keys, keysOf(source, scope, head));
+    keys.emplace("name", resolve(source[head], scope));
+
     std::vector<LayoutNode> own;
     for (const Json& kid : source["kids"].items()) expandCopies(kid, scope, own);
     LayoutNode* slot = isStyle ? findSlot(own) : nullptr;

@@ -9,6 +9,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/scene/Scheduler.h"
+#include "platform/engine/ui/LayoutFile.h"
 
 namespace velk {
 namespace {
@@ -72,6 +73,7 @@ void Director::step() {
   destroyReleased();
   if (frame() % kFramesBetweenSweeps == 0) {
     ArmatureData::releaseIdle();
+    LayoutFile::releaseIdle();
     Texture::releaseIdle();
   }
 }

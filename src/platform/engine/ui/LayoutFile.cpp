@@ -5,6 +5,7 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
+#include "platform/engine/files/Cache.h"
 #include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/TextField.h"
 
@@ -216,21 +217,23 @@ void finish(Widget& widget, const Json& json, const Rect& parent, std::string_vi
   widget.contentChanged();
 }
 
+Cache<Json>& documents() {
+  static Cache<Json> cache;
+  return cache;
+}
+
 }  // namespace
 
 std::shared_ptr<LayoutRoot> load(std::string_view path) {
-  static std::map<std::string, Json> documents;
-  Json& document = documents[Assets::root() + "/" + std::string(path)];
-  if (document.isNull()) document = Assets::readJson(path);
-  return build(path, document);
-}
-
-std::shared_ptr<LayoutRoot> build(std::string_view path, const Json& document) {
+  const Json document = *documents().get(Assets::root() + "/" + std::string(path),
+                                         [&] { return std::make_shared<Json>(Assets::readJson(path)); });
   if (!document.isNull() && !document.has("kind")) Log::fault("{} is not a layout", path);
   const auto root = LayoutRoot::create(path, document);
   read(*root, document);
   finish(*root, document, {{}, kDesignSize}, path, 0);
   return root;
 }
+
+void releaseIdle() { documents().releaseIdle(); }
 
 }  // namespace velk::LayoutFile

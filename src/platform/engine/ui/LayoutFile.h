@@ -8,6 +8,7 @@ namespace velk::LayoutFile {
 // The file is parsed once. A missing or malformed one is a fault and gives an empty panel.
 std::shared_ptr<widget::LayoutRoot> load(std::string_view path);
 
-std::shared_ptr<widget::LayoutRoot> build(std::string_view path, const Json& document);
+// Forgets the files that have not been loaded since the last call.
+void releaseIdle();
 
 }  // namespace velk::LayoutFile

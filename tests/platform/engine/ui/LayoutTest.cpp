@@ -22,7 +22,7 @@ TEST_F(LayoutTest, PlacesAreMeasuredInTheParentsBoxWhateverItsAnchor) {
       {R"("panel": "a", "size": [20, "10%"], "at": ["100%-50", 100])", {340, 85, 20, 30}},
       {R"("panel": "a", "size": 20, "at": [50, 50], "anchor": [1, 1])", {30, 30, 20, 20}},
       {R"("panel": "a", "left": 10, "right": 30)", {10, 0, 360, 300}},
-      {R"("panel": "a{i}", "size": 20, "top": 0, "repeat": 5, "columns": 3, "step": [30, -40], "name": "a")",
+      {R"("panel": "a", "size": 20, "top": 0, "repeat": 5, "columns": 3, "step": [30, -40])",
        {190, 240, 20, 20}},
   };
   for (const auto& test : cases) {

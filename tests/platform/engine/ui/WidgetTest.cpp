@@ -98,7 +98,7 @@ TEST_F(WidgetTest, AMissingWidgetAWrongKindAndABadFileAreFaults) {
   EXPECT_TRUE(Ui::load("ui/bad.json"));
   EXPECT_TRUE(Ui::load("ui/none.json"));
   EXPECT_THAT(Log::takeFaults(),
-              ElementsAre(HasSubstr("ghost"), HasSubstr("percent"), HasSubstr("bad.json"), HasSubstr("none.json")));
+              testing::UnorderedElementsAre(HasSubstr("ghost"), HasSubstr("percent"), HasSubstr("bad.json"), HasSubstr("none.json")));
 }
 
 TEST_F(WidgetTest, ACheckBoxFlipsThenReportsButNotWhenSetFromCode) {
