@@ -22,8 +22,7 @@ TEST_F(LayoutTest, PlacesAreMeasuredInTheParentsBoxWhateverItsAnchor) {
       {R"("panel": "a", "size": [20, "10%"], "at": ["100%-50", 100])", {340, 85, 20, 30}},
       {R"("panel": "a", "size": 20, "at": [50, 50], "anchor": [1, 1])", {30, 30, 20, 20}},
       {R"("panel": "a", "left": 10, "right": 30)", {10, 0, 360, 300}},
-      {R"("panel": "a", "size": 20, "top": 0, "repeat": 5, "columns": 3, "step": [30, -40])",
-       {190, 240, 20, 20}},
+      {R"("panel": "a", "size": 20, "top": 0, "repeat": 5, "columns": 3, "step": [30, -40])", {190, 240, 20, 20}},
   };
   for (const auto& test : cases) {
     show(fmt::format(R"({{"image": "", "size": [400, 300], "left": 0, "bottom": 0, "kids": [{{{}}}]}})", test.keys));
@@ -60,7 +59,8 @@ TEST_F(LayoutTest, ThePackerSaysWhatIsWrongAndWhere) {
       {R"({"self": "a"})", "contains itself"},
   };
   for (const auto& [kid, problem] : cases) {
-    const auto text = pack(fmt::format(R"({{"panel": "root", "styles": {{"self": {{"self": ""}}}}, "kids": [{}]}})", kid));
+    const auto text =
+        pack(fmt::format(R"({{"panel": "root", "styles": {{"self": {{"self": ""}}}}, "kids": [{}]}})", kid));
     EXPECT_THAT(text.error().what, HasSubstr(problem));
   }
 }

@@ -97,8 +97,8 @@ TEST_F(WidgetTest, AMissingWidgetAWrongKindAndABadFileAreFaults) {
   mPack.write("ui/bad.json", R"({"kind": "panel", "kids": [7]})");
   EXPECT_TRUE(Ui::load("ui/bad.json"));
   EXPECT_TRUE(Ui::load("ui/none.json"));
-  EXPECT_THAT(Log::takeFaults(),
-              testing::UnorderedElementsAre(HasSubstr("ghost"), HasSubstr("percent"), HasSubstr("bad.json"), HasSubstr("none.json")));
+  EXPECT_THAT(Log::takeFaults(), testing::UnorderedElementsAre(HasSubstr("ghost"), HasSubstr("percent"),
+                                                               HasSubstr("bad.json"), HasSubstr("none.json")));
 }
 
 TEST_F(WidgetTest, ACheckBoxFlipsThenReportsButNotWhenSetFromCode) {
@@ -202,7 +202,8 @@ TEST_F(WidgetTest, TextShrinksToItsRoom) {
 
 TEST_F(WidgetTest, BarsCropPressedButtonsGrowAndDimOnesAreGrey) {
   const Ui ui = show(R"({"bar": "bar", "img": "pair", "percent": 75, "left": 0, "bottom": 0},
-                        {"button": "button", "img": "pair", "press": true})", R"("fill": "#000")");
+                        {"button": "button", "img": "pair", "press": true})",
+                     R"("fill": "#000")");
   EXPECT_EQ(mStage.pixel({40, 20}), kRed);
   EXPECT_EQ(mStage.pixel({70, 20}), kBlue);
   EXPECT_EQ(mStage.pixel({80, 20}), kBlack);
