@@ -1,0 +1,44 @@
+// The requests that the server answers: one function for each command, defined in features/.
+#pragma once
+
+#include "localserver/Request.h"
+
+namespace velk::server {
+
+// Applies one request in one transaction.
+Reply runCommand(Game& game, Caller& caller, std::string_view name, const NetObjectPtr& params);
+
+// Entering the game
+Reply verifySdkLogin(Request& request);
+Reply listServers(Request& request);
+Reply listRoles(Request& request);
+Reply enterGame(Request& request);
+
+// The new player's road
+Reply teachFight(Request& request);
+Reply suggestName(Request& request);
+Reply confirmName(Request& request);
+
+// Boards
+Reply enterDungeon(Request& request);
+Reply enterRaid(Request& request);
+Reply moveOnBoard(Request& request);
+Reply listFightRanks(Request& request);
+
+// The stronghold
+Reply showWorld(Request& request);
+
+// Heroes
+
+// Dungeon selection, teams and the tower
+
+// Shop and bag
+Reply showShop(Request& request);
+Reply purchase(Request& request);
+Reply useBag(Request& request);
+
+// Daily rewards
+
+// Records and news
+
+}  // namespace velk::server

@@ -1,0 +1,89 @@
+// Everything that a feature can reach, and the transaction that makes its changes all or nothing.
+#pragma once
+
+#include <set>
+
+#include "localserver/Dice.h"
+#include "localserver/ServerOptions.h"
+#include "localserver/model/Account.h"
+#include "localserver/save/Store.h"
+
+namespace velk::server {
+
+class Game;
+using Task = std::function<void(Game&)>;
+
+struct Push {
+  int accountId;
+  std::string command;
+  NetObjectPtr params;
+};
+
+// Accounts and states are read from the save when first asked for and written back when the transaction ends, so a
+// pointer to one is good only until then. Tasks remember ids.
+class Game {
+ public:
+  Game(ServerOptions options, std::unique_ptr<Store> store);
+
+  const ServerOptions& options() const { return mOptions; }
+  Dice& dice() { return mDice; }
+
+  // Null when there is none.
+  Account* account(int id);
+  Account* accountOf(const std::string& login);
+  // Computer-run ones included, oldest first.
+  std::vector<Account*> accounts();
+  // An account that owns nothing yet.
+  Account& addAccount(const std::string& login);
+
+  // A feature's state that belongs to no one account.
+  template <State T>
+  T& shared() {
+    return states(Store::Table::Shared).get<T>();
+  }
+
+  // The same, forgotten when the server stops.
+  template <State T>
+  T& transient() {
+    return states(Store::Table::Transient).get<T>();
+  }
+
+  bool isOnline(int accountId) const { return mOnline.contains(accountId); }
+
+  // The next three take effect only if the transaction commits. Each task gets a transaction of its own.
+  // A push follows the reply, gets "code" 0 unless it has one, and is dropped when the account is not online.
+  void push(int accountId, std::string command, NetObjectPtr params);
+  void after(std::int64_t ms, Task task);
+  void whenOffline(int accountId, Task task);
+
+  // The rest is for the server itself. The work says whether to commit; the result is whether that happened.
+  bool transact(const std::function<bool()>& work);
+  void goOnline(int accountId) { mOnline.insert(accountId); }
+  std::vector<Task> goOffline(int accountId);
+  std::vector<Task> takeDueTimers();
+  std::vector<Push> takePushes() { return std::exchange(mAgenda.pushes, {}); }
+
+ private:
+  // What is to happen outside the transaction that asked for it.
+  struct Agenda {
+    std::vector<Push> pushes;
+    std::multimap<std::int64_t, Task> timers;
+    std::multimap<std::int64_t, Task> farewells;  // by account id
+  };
+
+  States& states(Store::Table table);
+  bool save();
+
+  ServerOptions mOptions;
+  std::unique_ptr<Store> mStore;
+  Dice mDice;
+  std::set<int> mOnline;
+  Agenda mAgenda;
+
+  // Of the open transaction.
+  std::map<int, Account> mAccounts;
+  std::map<Store::Table, States> mStates;
+  Agenda mProposed;
+};
+
+}  // namespace velk::server

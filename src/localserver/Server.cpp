@@ -1,0 +1,175 @@
+#include "localserver/Server.h"
+
+#include "localserver/Commands.h"
+#include "localserver/model/Rivals.h"
+#include "platform/base/Log.h"
+#include "platform/link/Wire.h"
+
+namespace velk::server {
+namespace {
+
+using Kind = Message::Kind;
+
+// Everybody shares one room, so that everybody hears the chat.
+constexpr char kRoom[] = "The Lobby";
+constexpr std::size_t kMaxLoginBytes = 255;
+constexpr std::size_t kMaxChatBytes = 512;
+
+// The error message of a refused login; empty when it is good.
+std::string loginRefusal(const NetObject& body, const ServerOptions& options) {
+  const std::string user = body.stringOr("user");
+  const NetObjectPtr params = body.findObject("params");
+  if (user.empty() || user.size() > kMaxLoginBytes || !params || body.stringOr("zone") != kZoneName) {
+    return std::to_string(LOGIN_ERR_FORM_A);
+  }
+  if (params->intOr("Ver") != options.clientVersion) {
+    return std::to_string(LOGIN_ERR_VERSION) + (options.downloadUrl.empty() ? "" : "," + options.downloadUrl);
+  }
+  if (body.stringOr("password") != derivePassword(options.clientVersion, options.passwordInfix, user)) {
+    return std::to_string(LOGIN_ERR_FORM_B);
+  }
+  return "";
+}
+
+Message response(const std::string& command, const NetObjectPtr& params) {
+  return {Kind::Extension, makeObject({{"cmd", command}, {"params", params}})};
+}
+
+}  // namespace
+
+struct Server::Session {
+  void send(const Message& message) const { peer.send(encodeFrame(message)); }
+
+  Peer peer;
+  FrameDecoder decoder;
+  Caller caller;
+};
+
+std::unique_ptr<Server> Server::open(const ServerOptions& options, std::string& error) {
+  std::unique_ptr<Store> store = Store::open(options.dataDir, error);
+  if (!store) return nullptr;
+  std::unique_ptr<Server> server(new Server(std::make_unique<Game>(options, std::move(store))));
+  server->transact(createRivals);
+  return server;
+}
+
+Server::Server(std::unique_ptr<Game> game) : mGame(std::move(game)) {}
+
+Server::~Server() = default;
+
+int Server::connect(Peer peer) {
+  mSessions[++mLastConnection] = std::make_unique<Session>(Session{.peer = std::move(peer)});
+  return mLastConnection;
+}
+
+void Server::receive(int connection, std::string_view bytes) {
+  const auto entry = mSessions.find(connection);
+  if (entry == mSessions.end()) return;
+  Session& session = *entry->second;
+  session.decoder.feed(bytes);
+  while (std::optional<Message> message = session.decoder.next()) handle(session, *message);
+  if (session.decoder.failed()) {
+    Log::error("server: closing a connection that sent a bad frame");
+    close(connection);
+  }
+}
+
+void Server::disconnect(int connection) {
+  const auto entry = mSessions.extract(connection);
+  if (!entry || !entry.mapped()->caller.inRoom()) return;
+  const Caller& caller = entry.mapped()->caller;
+  sendToRoom({Kind::UserExitRoom, makeObject({{"user", caller.login}, {"room", kRoom}})});
+  for (const Task& task : mGame->goOffline(caller.accountId)) transact(task);
+}
+
+void Server::close(int connection) {
+  mSessions.at(connection)->peer.close();
+  disconnect(connection);
+}
+
+void Server::tick() {
+  for (const Task& task : mGame->takeDueTimers()) transact(task);
+}
+
+void Server::transact(const Task& task) {
+  mGame->transact([&] {
+    task(*mGame);
+    return true;
+  });
+  sendPushes();
+}
+
+void Server::handle(Session& session, const Message& message) {
+  switch (message.kind) {
+    case Kind::Login: return logIn(session, *message.body);
+    case Kind::JoinRoom: return joinRoom(session, message.body->stringOr("room"));
+    case Kind::Extension: return answer(session, *message.body);
+    case Kind::PublicMessage: return relay(session, *message.body);
+    default: return;  // the other kinds are the server's to send
+  }
+}
+
+void Server::logIn(Session& session, const NetObject& body) {
+  const std::string refusal =
+      session.caller.loggedIn() ? std::to_string(LOGIN_ERR_FORM_A) : loginRefusal(body, mGame->options());
+  if (!refusal.empty()) return session.send({Kind::LoginError, makeObject({{"errorMessage", refusal}})});
+
+  const std::string user = body.stringOr("user");
+  for (const auto& [connection, other] : mSessions) {
+    if (other->caller.login != user) continue;
+    other->send({Kind::Disconnect, makeObject({{"reason", "logged in elsewhere"}})});
+    close(connection);
+    break;
+  }
+  session.caller.login = user;
+  session.send({Kind::Login, makeObject({{"user", user}, {"data", makeObject()}})});
+  session.send(response("LOGIN_RET", makeObject({{"code", RET_OK}})));
+}
+
+// Only the "joinRoom" request lets a player in; asking for the room again afterwards is harmless.
+void Server::joinRoom(Session& session, const std::string& room) {
+  if (session.caller.inRoom() && room == kRoom) return session.send({Kind::JoinRoom, makeObject({{"room", kRoom}})});
+  session.send({Kind::JoinRoomError, makeObject({{"errorMessage", "no such room"}})});
+}
+
+void Server::answer(Session& session, const NetObject& body) {
+  const std::string command = body.stringOr("cmd");
+  const NetObjectPtr params = body.findObject("params");
+  const bool wasInRoom = session.caller.inRoom();
+  const Reply reply = runCommand(*mGame, session.caller, command, params ? params : makeObject());
+  if (reply) session.send(response(command, reply));
+  if (session.caller.inRoom() && !wasInRoom) {
+    mGame->goOnline(session.caller.accountId);
+    joinRoom(session, kRoom);
+  }
+  sendPushes();
+}
+
+// The name beside a line is the account's, whatever the sender claims.
+void Server::relay(const Session& session, const NetObject& body) {
+  const std::string text = body.stringOr("message");
+  if (!session.caller.inRoom() || text.empty() || text.size() > kMaxChatBytes) return;
+  transact([&](Game& game) {
+    const Account* sender = game.account(session.caller.accountId);
+    if (!sender) return;
+    const NetObjectPtr data = makeObject({{"Name", sender->name}});
+    sendToRoom({Kind::PublicMessage, makeObject({{"user", session.caller.login}, {"message", text}, {"data", data}})});
+  });
+}
+
+void Server::sendPushes() {
+  for (const Push& push : mGame->takePushes()) {
+    for (const auto& [connection, session] : mSessions) {
+      const Caller& caller = session->caller;
+      if (caller.inRoom() && caller.accountId == push.accountId) session->send(response(push.command, push.params));
+    }
+  }
+}
+
+void Server::sendToRoom(const Message& message) {
+  for (const auto& [connection, session] : mSessions) {
+    if (session->caller.inRoom()) session->send(message);
+  }
+}
+
+}  // namespace velk::server

@@ -1,0 +1,64 @@
+// The game server without a network: bytes in, bytes out. It is used from one thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "localserver/ServerOptions.h"
+
+namespace velk {
+class NetObject;
+struct Message;
+}  // namespace velk
+
+namespace velk::server {
+
+class Game;
+
+class Server {
+ public:
+  // The far end of a connection. Neither call may come back into the server.
+  struct Peer {
+    std::function<void(std::string_view bytes)> send;
+    std::function<void()> close;
+  };
+
+  // Null, with the reason in `error`, when the save cannot be opened.
+  static std::unique_ptr<Server> open(const ServerOptions& options, std::string& error);
+  ~Server();
+
+  // Returns the connection's id. An id that has been closed is ignored from then on.
+  int connect(Peer peer);
+  // Answers every whole request in the bytes before it returns.
+  void receive(int connection, std::string_view bytes);
+  void disconnect(int connection);
+
+  // Runs the timers that are due by the clock.
+  void tick();
+
+  // Runs a task as one transaction and sends its pushes.
+  void transact(const std::function<void(Game&)>& task);
+
+ private:
+  struct Session;
+
+  explicit Server(std::unique_ptr<Game> game);
+
+  void handle(Session& session, const Message& message);
+  void logIn(Session& session, const NetObject& body);
+  void joinRoom(Session& session, const std::string& room);
+  void answer(Session& session, const NetObject& body);
+  void relay(const Session& session, const NetObject& body);
+  void sendPushes();
+  void sendToRoom(const Message& message);
+  void close(int connection);
+
+  std::unique_ptr<Game> mGame;
+  std::map<int, std::unique_ptr<Session>> mSessions;
+  int mLastConnection = 0;
+};
+
+}  // namespace velk::server

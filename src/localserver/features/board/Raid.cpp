@@ -1,0 +1,56 @@
+// Raids on other players' strongholds.
+#include "localserver/Commands.h"
+#include "localserver/features/board/Board.h"
+#include "localserver/model/Rivals.h"
+
+namespace velk::server {
+namespace {
+
+constexpr std::size_t kRivalsToChooseFrom = 3;
+constexpr int kBaseScore = 10;
+
+// One of the nearest in level and never the same twice running; the weakest for the tutorial's raid.
+const Account* chooseRival(Game& game, const Account& raider) {
+  std::vector<Account*> rivals = peersOf(game, raider);
+  std::erase_if(rivals, [&](const Account* rival) { return rival->id == raider.state<Run>().rival; });
+  if (rivals.empty()) return nullptr;
+  if (!raider.tutorial.raid) return std::ranges::min(rivals, {}, &Account::level);
+  rivals.resize(std::min(rivals.size(), kRivalsToChooseFrom));
+  return game.dice().pick(rivals);
+}
+
+}  // namespace
+
+Reply enterRaid(Request& request) {
+  const int p = request.number("p");
+  const Account* rival = chooseRival(request.game, request.me());
+  return rival && (p == 0 || p == 1) ? startRaid(request.game, request.me(), *rival) : refuse();
+}
+
+// The last point of health is enough to set out.
+Reply startRaid(Game& game, Account& raider, const Account& defender) {
+  if (defender.id == raider.id || raider.tutorial.step <= TeachStep::Dungeon) return refuse();
+  if (!raider.spendHealth(std::clamp(raider.health, 1, kHealthCost))) return refuse(RET_NO_HEALTH);
+
+  IntArray cells(defender.stronghold.pads.begin(), defender.stronghold.pads.end());
+  cells.back() = EVENT_TEAM;
+  raider.state<Run>() = {.cells = cells, .stage = raider.progress.lastStage, .rival = defender.id};
+  return boardRecord(game, raider);
+}
+
+void endRaid(Game& game, Account& raider, bool won) {
+  Run& run = raider.state<Run>();
+  raider.note(Deed::Raid);
+  raider.tutorial.learn(&Tutorial::raid);
+  Account* defender = game.account(run.rival);
+  if (!defender) return;
+
+  run.reward = settleRaid(game, raider, *defender, won);
+  if (!won) return;
+  run.score = kBaseScore + defender->level;
+  raider.give(run.reward);
+  raider.raidScore += run.score;
+  ++raider.allies;
+}
+
+}  // namespace velk::server

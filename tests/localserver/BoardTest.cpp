@@ -1,0 +1,212 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/model/Codes.h"
+#include "localserver/features/board/Board.h"
+#include "support/server/TestClient.h"
+
+namespace velk::server {
+namespace {
+
+// Sends what the board screen sends, and keeps the last role record as it does.
+struct Walker : TestClient {
+  using TestClient::TestClient;
+
+  int send(const std::string& command, NetEntries params) {
+    const NetObjectPtr reply = ask(command, params);
+    if (reply->getInt("code") == RET_OK) record = reply;
+    return reply->getInt("code");
+  }
+
+  int move(int kind, int type, const NetObjectPtr& object = nullptr) {
+    return send(isRaid() ? "SzMoveSeqIndex" : "FbMoveSeqIndex", {{"EnterFb", kind}, {"Type", type}, {"Obj", object}});
+  }
+
+  int enterStage(int index) { return send("playerEnterFb", {{"FbIndex", index}}); }
+  int walk() { return move(0, 0); }
+  int walk(int steps) { return move(0, 0, makeObject({{"Step", steps}})); }
+  int finishEvent() { return move(2, 0); }
+  int leave() { return move(3, 0, makeObject({{"Result", 1}})); }
+  int report(bool won, const NetArrayPtr& used = makeArray()) {
+    return move(won ? 2 : 3, 1,
+                makeObject({{"Result", won ? 1 : 2}, {"HeroData", makeObject()}, {"FightUseItem", used}}));
+  }
+
+  bool isRaid() const { return record->getBool("Sz"); }
+  NetObjectPtr board() const { return record->getObject("FbData"); }
+  int cell() const { return record->getInt(isRaid() ? "SzPos" : "FbPos"); }
+  int event() const { return board()->getArray("es")->at(cell())->getInt("e"); }
+  int leadAttribute(NpcAtt att) const {
+    return record->getArray("TeamArr")->at(0)->getObject("Hero")->getIntArray("Att")[att];
+  }
+
+  void goToNextFight() {
+    while (board()->getInt("ef") == 1 || !isFight(event())) {
+      if (board()->getInt("ef") == 0) {
+        ASSERT_EQ(finishEvent(), RET_OK);
+      }
+      const int face = record->getInt("ShaiNextStep");
+      const int target = cell() + record->getInt(isRaid() ? "SzNextStep" : "FbNextStep");
+      ASSERT_EQ(walk(), RET_OK);
+      ASSERT_EQ(cell(), target);
+      ASSERT_EQ(record->getInt("ShaiNextStep"), face) << "the die is still showing";
+    }
+  }
+
+  void winToTheEnd() {
+    while (board()->getInt("fbend") == 0) {
+      ASSERT_NO_FATAL_FAILURE(goToNextFight());
+      const NetObjectPtr fight = board()->getObject("DATA_FIGHT");
+      const std::string lastWave = fmt::format("TeamB{}", fight->getInt("ETMax") - 1);
+      ASSERT_FALSE(fight->getObject(lastWave)->getArray("NpcList")->empty());
+      ASSERT_EQ(report(true), RET_OK);
+    }
+  }
+
+  NetObjectPtr record;
+};
+
+struct BoardTest : testing::Test {
+  // Replaces the board that the player is on.
+  void layOut(const IntArray& cells) {
+    server.edit(kTestLogin, [&](Account& account) { account.state<velk::server::Run>().cells = cells; });
+  }
+
+  TestServer server;
+};
+
+TEST_F(BoardTest, ANewPlayerIsLedFromTheTutorialFightToTheHub) {
+  const TestClient other(server, {.name = "Taken"}, "other");
+  Walker player(server);
+  const NetObjectPtr role = player.ask("GetTeach", {{"p", 0}})->getObject("role");
+  EXPECT_EQ(role->getObject("DATA_FIGHT")->getInt("ETMax"), 3);
+  EXPECT_EQ(role->getArray("TeamArr")->size(), 1);
+  EXPECT_EQ(player.enterStage(0), RET_BAD_REQUEST);
+  EXPECT_EQ(player.ask("GetTeach", {{"p", 20}})->getObject("role")->getInt("TeachCount"), 20);
+  EXPECT_GE(player.ask("RandName", {{"p", 0}})->getInt("Name"), 1);
+
+  const std::pair<std::string, int> names[] = {
+      {"  ", 100004},  {std::string(19, 'a'), 100005}, {"Taken", 100006},
+      {"a#b", 100007}, {"齐天大圣孙悟空", RET_OK},     {"Again", RET_BAD_REQUEST}};
+  for (const auto& [name, code] : names) EXPECT_EQ(player.codeOf("ConName", {{"Name", name}}), code) << name;
+
+  ASSERT_EQ(player.enterStage(0), RET_OK);
+  player.goToNextFight();
+  EXPECT_EQ(player.record->getInt("TeachCount"), 21);
+  player.report(true);
+  EXPECT_EQ(player.record->getInt("TeachCount"), 22);
+  EXPECT_GT(player.record->getInt("Lv"), player.record->getInt("OldLv")) << "the levelling lesson needs room";
+  EXPECT_EQ(player.record->getInt("LoginCount"), 0);
+  player.leave();
+  EXPECT_EQ(player.record->getInt("LoginCount"), 1);
+}
+
+TEST_F(BoardTest, TheCampaignCanBeWalkedOnceThroughWithoutWaitingForHealth) {
+  Walker player(server, Preset{});
+  std::set<int> events;
+  for (int chapter = 0; chapter < 6; ++chapter) {
+    for (int index = 100 * chapter; index < 100 * chapter + 4; ++index) {
+      SCOPED_TRACE(index);
+      EXPECT_EQ(player.enterStage(index + 1), RET_BAD_REQUEST);
+      ASSERT_EQ(player.enterStage(index), RET_OK);
+      EXPECT_GE(player.record->getInt("Lv"), 5 * chapter + index % 100) << "the recommended level";
+      ASSERT_EQ(player.board()->getArray("es")->size(), 24);
+      for (const NetObjectPtr& cell : *player.board()->getArray("es")) events.insert(cell->getInt("e"));
+      ASSERT_NO_FATAL_FAILURE(player.winToTheEnd());
+      EXPECT_EQ(player.board()->getInt("ComStar"), 3);
+      player.leave();
+    }
+  }
+  EXPECT_THAT(events, testing::IsSupersetOf(
+                          {1, 6, 10, 14, 15, 30, 40, 50, 60, 80, 100, 108, 109, 110, 200, 202, 300, 400, 601, 200001}));
+  server.edit(kTestLogin, [](Account& account) {
+    EXPECT_TRUE(account.owns(3));
+    for (const auto& [item, count] : account.bag) EXPECT_TRUE(findItem(item)) << item;
+  });
+}
+
+TEST_F(BoardTest, CellsPayOnceAndTheirEffectsReachTheParty) {
+  Walker player(server, {.level = 30, .coins = 0, .heroes = {{0}}, .items = {{kCloudDie, 4}}, .progress = 302});
+  player.enterStage(302);
+  layOut({0, 109, 602, 60, 80, 0});
+  player.finishEvent();
+  const int attack = player.leadAttribute(NPC_ATT_ATTACK);
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_EQ(player.walk(1), RET_OK);
+    EXPECT_EQ(player.walk(1), RET_BAD_REQUEST) << "the event comes first";
+    player.finishEvent();
+    player.finishEvent();
+  }
+  EXPECT_EQ(player.count(kCoins), 420);
+  EXPECT_EQ(player.leadAttribute(NPC_ATT_ATTACK), attack * 120 / 100);
+  EXPECT_EQ(player.leadAttribute(NPC_ATT_SP), 100);
+
+  EXPECT_EQ(player.walk(7), RET_BAD_REQUEST);
+  player.walk(6);
+  EXPECT_EQ(player.cell(), 4);
+  EXPECT_EQ(player.finishEvent(), RET_BAD_REQUEST) << "a fight cannot be skipped";
+  player.report(true);
+  EXPECT_EQ(player.walk(1), RET_BAD_REQUEST) << "the dice are used up";
+}
+
+TEST_F(BoardTest, AReportCountsOnceAndABadOneNotAtAll) {
+  Walker player(server, {.items = {{24000, 2}}});
+  player.enterStage(0);
+  player.goToNextFight();
+  const auto use = [](int item, int count) { return makeObject({{"Id", item}, {"Num", count}}); };
+  for (const auto& bad : {use(24000, 2), use(24000, -1), use(kCoins, 1)}) {
+    EXPECT_EQ(player.report(true, makeArray({use(24000, 1), bad})), RET_BAD_REQUEST);
+  }
+  EXPECT_EQ(player.count(24000), 2);
+  EXPECT_EQ(player.report(false, makeArray({use(24000, 2)})), RET_OK);
+  EXPECT_EQ(player.record->getInt("Type"), 1);
+  EXPECT_EQ(player.record->getInt("AddTeamExp"), 0);
+  EXPECT_EQ(player.count(24000), 0);
+  EXPECT_EQ(player.report(true), RET_BAD_REQUEST);
+  EXPECT_EQ(player.leave(), RET_OK);
+  EXPECT_EQ(player.board()->getInt("fbend"), 1);
+}
+
+TEST_F(BoardTest, HealthIsPaidAtTheGateAndPastEachGuardButNotForResuming) {
+  Walker player(server, {.level = 20, .health = 9, .items = {{kCloudDie, 1}}});
+  player.enterStage(0);
+  player.goToNextFight();
+  const int cell = player.cell();
+  EXPECT_EQ(player.enterStage(0), RET_OK);
+  EXPECT_EQ(player.cell(), cell);
+  player.report(true);
+  EXPECT_EQ(player.walk(1), RET_NO_HEALTH);
+  EXPECT_EQ(player.count(kCloudDie), 1);
+
+  player.ask("GetShop", {{"p", 109}});
+  player.walk();
+  EXPECT_EQ(player.record->getInt("DelHp"), 5);
+  EXPECT_EQ(player.record->getInt("Hp"), 99);
+}
+
+TEST_F(BoardTest, ARaidRobsTheDefenderWritesHisLogAndEndsTheLesson) {
+  TestClient defender(server, {.level = 0}, "defender");
+  server.edit("defender", [](Account& account) { account.stronghold.altarCoins = 1000; });
+  Walker raider(server, {.coins = 0, .teachStep = 25, .name = "Raider"});
+  ASSERT_EQ(raider.send("playerEnterSz", {{"p", 0}}), RET_OK);
+  EXPECT_EQ(raider.record->getInt("JitanTong"), 1000);
+  EXPECT_EQ(raider.board()->getArray("es")->size(), 16);
+  raider.winToTheEnd();
+  EXPECT_GT(raider.board()->getInt("AddPkDot"), 0);
+  raider.leave();
+
+  EXPECT_EQ(raider.count(kCoins), 200);
+  EXPECT_EQ(raider.role()->getInt("TeachXiangyao"), 1);
+  EXPECT_EQ(defender.takePush("SysSzAlert")->getString("Enemy"), "Raider");
+  EXPECT_EQ(defender.role()->getInt("JitanTong"), 800);
+  EXPECT_EQ(defender.role()->getObject("Shanzhai")->getInt("DefenseNewAlert"), 1);
+
+  server.edit(kTestLogin, [](Account& account) { account.tutorial.altar = true; });
+  raider.enterStage(0);
+  EXPECT_EQ(raider.record->getInt("TeachCount"), 26);
+}
+
+}  // namespace
+}  // namespace velk::server

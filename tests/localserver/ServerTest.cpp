@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "localserver/Commands.h"
+#include "platform/base/Clock.h"
+#include "support/server/TestClient.h"
+
+namespace velk::server {
+namespace {
+
+using enum NetEventType;
+
+struct Tally {
+  static constexpr char kKey[] = "tally";
+  int count = 7;
+  std::vector<Hero> heroes;
+  VELK_FIELDS(count, heroes)
+};
+
+struct ServerTest : testing::Test {
+  ServerTest() { Clock::fix(1'800'000'000'000); }
+  ~ServerTest() override { Clock::release(); }
+
+  TestServer server{{.downloadUrl = "https://example.org/velk"}};
+};
+
+TEST_F(ServerTest, ALoginIsCheckedForFormVersionAndPassword) {
+  const std::string good = derivePassword(kClientVersion, kDefaultPasswordInfix, "ann");
+  const struct {
+    std::string user, password, zone;
+    int version;
+    std::string error;
+  } cases[] = {
+      {"", good, kZoneName, kClientVersion, "100004"},
+      {"ann", good, "Elsewhere", kClientVersion, "100004"},
+      {"ann", good, kZoneName, kClientVersion - 1, "200000,https://example.org/velk"},
+      {"bob", good, kZoneName, kClientVersion, "200002"},
+  };
+  TestClient client(server.connector());
+  for (const auto& [user, password, zone, version, error] : cases) {
+    client.link().sendLogin(user, password, zone, makeObject({{"Ver", version}}));
+    EXPECT_EQ(client.takeEvent(LOGIN_ERROR)->getString("errorMessage"), error);
+    EXPECT_EQ(client.codeOf("GetSvr"), RET_NOT_LOGGED_IN);
+  }
+
+  client.link().sendLogin("ann", good, kZoneName, makeObject({{"Ver", kClientVersion}}));
+  EXPECT_TRUE(client.takePush("LOGIN_RET"));
+  EXPECT_EQ(client.codeOf("SdkLogin", {{"userId", "bob"}}), LOGIN_ERR_SDK);
+  EXPECT_EQ(client.codeOf("SdkLogin", {{"userId", "ann"}}), RET_OK);
+  EXPECT_EQ(client.codeOf("GetWorld"), RET_NOT_LOGGED_IN);
+}
+
+TEST_F(ServerTest, ASecondLoginFindsTheRoleAndSendsTheFirstAway) {
+  TestClient first(server);
+  EXPECT_EQ(first.takePush("RecvRoles")->getInt("New"), 1);
+  EXPECT_TRUE(first.takeEvent(ROOM_JOIN));
+  const int id = first.role()->getInt("Id");
+
+  TestClient second(server);
+  EXPECT_TRUE(first.takeEvent(DISCONNECT));
+  EXPECT_EQ(second.takePush("RecvRoles")->getInt("New"), 0);
+  EXPECT_EQ(second.role()->getInt("Id"), id);
+  EXPECT_EQ(second.ask("GetSvr")->getInt("LastSvrId"), kServerId);
+}
+
+TEST_F(ServerTest, ChatReachesTheRoomUnderTheSendersRealName) {
+  TestClient ann(server, {.name = "Ann"}, "ann");
+  TestClient bob(server, "bob");
+  TestClient outsider(server.connector());
+  ann.link().sendPublicMessage("你好", makeObject({{"Name", "Buddha"}}), "");
+  for (TestClient* client : {&ann, &bob}) {
+    const NetObjectPtr line = client->takeEvent(PUBLIC_MESSAGE);
+    EXPECT_EQ(line->getObject("data")->getString("Name") + line->getString("message"), "Ann你好");
+  }
+  EXPECT_FALSE(outsider.takeEvent(PUBLIC_MESSAGE));
+}
+
+TEST_F(ServerTest, ATransactionThatIsGivenUpLeavesNoTrace) {
+  std::string error;
+  Game game({}, Store::open("", error));
+  for (bool commit : {true, false}) {
+    game.transact([&] {
+      Account& account = commit ? game.addAccount("ann") : *game.accountOf("ann");
+      account.give(kCoins, 5);
+      ++account.state<Tally>().count;
+      ++game.shared<Tally>().count;
+      game.push(account.id, "SysNotice", makeObject());
+      game.after(0, [](Game&) {});
+      return commit;
+    });
+  }
+  game.transact([&] {
+    EXPECT_EQ(game.accountOf("ann")->count(kCoins), 5);
+    EXPECT_EQ(game.accountOf("ann")->state<Tally>().count, 8);
+    EXPECT_EQ(game.shared<Tally>().count, 8);
+    EXPECT_EQ(game.transient<Tally>().count, 7);
+    return false;
+  });
+  EXPECT_EQ(game.takePushes().size(), 1u);
+  EXPECT_EQ(game.takeDueTimers().size(), 1u);
+}
+
+TEST_F(ServerTest, TasksRunWhenTheirTimeComesOrTheirPlayerGoes) {
+  TestClient ann(server, "ann");
+  auto bob = std::make_unique<TestClient>(server, "bob");
+  server.transact([](Game& game) {
+    const auto tellAnn = [id = game.accountOf("ann")->id](const char* command) {
+      return [=](Game& later) { later.push(id, command, makeObject()); };
+    };
+    game.after(3000, tellAnn("Timer"));
+    game.whenOffline(game.accountOf("bob")->id, tellAnn("Gone"));
+  });
+  Clock::advance(2999);
+  EXPECT_FALSE(ann.takePush("Timer") || ann.takePush("Gone"));
+  Clock::advance(1);
+  EXPECT_FALSE(bob->takePush("Timer"));
+  bob.reset();
+  EXPECT_TRUE(ann.takePush("Timer") && ann.takePush("Gone") && ann.takeEvent(USER_EXIT_ROOM));
+}
+
+TEST_F(ServerTest, ARecordFromAnOlderSaveKeepsTheDefaultsOfWhatItLacks) {
+  const NetObjectPtr old = makeObject({{"gone", 1}, {"heroes", makeArray({makeObject({{"level", 9}})})}});
+  const Tally tally = readFields<Tally>(old);
+  EXPECT_EQ(tally.count, 7);
+  ASSERT_EQ(tally.heroes.size(), 1u);
+  EXPECT_EQ(tally.heroes[0].level, 9);
+  EXPECT_EQ(tally.heroes[0].books.back(), kLockedSlot);
+}
+
+TEST_F(ServerTest, HealthGrowsBackWithTheClockUpToTheMaximum) {
+  TestClient client(server, {.health = 10});
+  const int interval = client.role()->getInt("HpReTime");
+  Clock::advance((2 * interval + 5) * 1000);
+  const NetObjectPtr reply = client.ask("GetItems", {{"p", 13}});
+  EXPECT_EQ(reply->getInt("p"), 13);
+  EXPECT_EQ(reply->getInt("Hp"), 12);
+  EXPECT_EQ(reply->getInt("HpReTime"), interval - 5);
+  Clock::advance(400 * kDayMs);
+  EXPECT_EQ(client.ask("GetItems", {{"p", 12}})->getInt("Hp"), 101);
+}
+
+TEST_F(ServerTest, HealthAndDiceCostIngots) {
+  TestClient client(server, {.ingots = 250, .health = 2, .items = {{kCloudDie, 0}}});
+  const auto buyDice = [&](int price) {
+    return client.codeOf("Chong", {{"p", 1}, {"p1", 3}, {"p2", 80003}, {"p3", 10}, {"p4", price}});
+  };
+  EXPECT_EQ(client.ask("GetShop", {{"p", 109}})->getObject("role")->getInt("Hp"), 102);
+  EXPECT_EQ(client.codeOf("GetShop", {{"p", 109}}), 300000);
+  EXPECT_EQ(buyDice(1), RET_BAD_REQUEST);
+  EXPECT_EQ(buyDice(100), RET_OK);
+  EXPECT_EQ(buyDice(100), RET_NO_INGOTS);
+  server.edit(kTestLogin, [](Account& account) { account.health = 0; });
+  EXPECT_EQ(client.codeOf("GetShop", {{"p", 109}}), 300001);
+  EXPECT_EQ(client.count(kIngots), 50);
+  EXPECT_EQ(client.count(kCloudDie), 10);
+}
+
+}  // namespace
+}  // namespace velk::server
