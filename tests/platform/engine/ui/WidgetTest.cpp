@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/engine/scene/Layer.h"
+#include "platform/engine/scene/MapView.h"
 #include "platform/engine/scene/Sprite.h"
 #include "platform/engine/ui/ScrollView.h"
 
@@ -168,6 +169,18 @@ TEST_F(WidgetTest, AClippedRowTakesNoTouchUntilScrolledToAndARefillKeepsThePlace
   ui["list"].add(ui["row0"].clone());
   EXPECT_NEAR(ui["row15"].worldPosition().y, place.y, 0.01);
   EXPECT_EQ(ui["list"].clearChildren().inner().y(), 0);
+}
+
+TEST_F(WidgetTest, AButtonFarOutOnAMapIsPannedToAndAPanCancelsItsPress) {
+  const auto map = Node::create();
+  map->setContentSize({1400, 1600});
+  mStage.add(MapView::create(kDesignSize, map));
+  listen(Ui::makeButton("img/white.png").name("tower").position(1300, 1500).addTo(map->add(TouchGroup::create(2))));
+  EXPECT_THAT(Finger::obstacle("tower"), HasSubstr("out of view"));
+  mFinger.tap("tower");
+  EXPECT_EQ(heard(), "tower:b tower:e ");
+  mFinger.drag("tower", {60, 0});
+  EXPECT_THAT(heard(), testing::EndsWith("tower:c "));
 }
 
 TEST_F(WidgetTest, AFieldCountsCharactersDropsBadBytesAndReportsItsFocusOnce) {
