@@ -57,6 +57,7 @@ constexpr Rule kWidgetRules[] = {
     {"fill", Type::Color, " panel scroll list "},
     {"text", Type::Text, " button check label field digits "},
     {"font", Type::Number, kWithFont},
+    {"face", Type::Text, kWithFont},
     {"color", Type::Color, kWithFont},
     {"outline", Type::Color, kWithFont},
     {"outlineWidth", Type::Number, kWithFont},

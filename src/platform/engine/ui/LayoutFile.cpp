@@ -84,6 +84,7 @@ void readCaption(Caption& caption, const Json& json) {
   caption.padding = json["padding"].asFloat();
   TextStyle& style = caption.style;
   style.fontSize = json["font"].asFloat(style.fontSize);
+  style.font = json["face"].asString();
   if (json.has("outline")) {
     style.outline = json["outlineWidth"].asFloat(2);
     style.outlineColor = readColor(json["outline"]);
