@@ -24,6 +24,11 @@ constexpr Axis kAxes[] = {{"x", "left", "right", "w"}, {"y", "bottom", "top", "h
 
 Json textValue(std::string_view text) { return Json::parse(Json::quote(text)); }
 
+std::string firstKey(const Json& object) {
+  const auto members = object.members();
+  return members.empty() ? "" : members.front().first;
+}
+
 Json take(Keys& keys, const std::string& key) {
   auto entry = keys.extract(key);
   return entry ? entry.mapped() : Json();
@@ -106,7 +111,7 @@ class Expander {
                                                      "columns", "step",   "styles", "colors", "motions"};
     Keys keys;
     for (const auto& [key, value] : source.members()) {
-      if (key != head && !isWidgetKind(key) && !kStructure.contains(key)) keys[key] = resolve(value, scope);
+      if (key != head && !kStructure.contains(key)) keys[key] = resolve(value, scope);
     }
     splitPair(keys, "size", "w", "h");
     splitPair(keys, "at", "x", "y");
@@ -118,7 +123,8 @@ class Expander {
       if (style == mVocabulary.styles.end() || depth > kDeepest) {
         fail(failure("no style \"{}\" to mix in", name));
       } else {
-        inherit(keys, keysOf(style->second, scope, "", depth + 1));
+        const std::string first = firstKey(style->second);
+        inherit(keys, keysOf(style->second, scope, isWidgetKind(first) ? first : "", depth + 1));
       }
     }
     return keys;
@@ -126,8 +132,7 @@ class Expander {
 
   // `keys` and `kids` come from where the source is used, and win over its own.
   LayoutNode expand(const Json& source, const Scope& scope, Keys keys, std::vector<LayoutNode> kids, bool isStyle) {
-    const auto members = source.members();
-    const std::string head = members.empty() ? "" : members.front().first;
+    const std::string head = firstKey(source);
     mTrail.push_back(source[head].asString().empty() ? head : source[head].asString());
     inherit(keys, keysOf(source, scope, head));
     keys.emplace("name", resolve(source[head], scope));

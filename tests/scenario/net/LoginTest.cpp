@@ -1,0 +1,154 @@
+#include "net/BrevaneServer.h"
+#include "platform/base/Log.h"
+#include "support/player/Player.h"
+
+namespace velk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+std::vector<std::string> roadIntoRoom(const Player& player) {
+  auto commands = player.wire().commands();
+  commands.resize(6);
+  return commands;
+}
+
+// Once in process and once over real sockets.
+class Login : public testing::TestWithParam<bool> {
+ protected:
+  static Player launch(server::ServerOptions server = {}) {
+    return Player::launch({.server = server, .overTcp = GetParam()});
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Login, testing::Bool(), [](const auto& info) { return info.param ? "Tcp" : "InProcess"; });
+
+TEST_P(Login, TheFirstLaunchOffersAServerAndTheSecondReconnectsByItself) {
+  const auto road = ElementsAre("login", "SdkLogin", "GetSvr", "login", "RecvRoles", "joinRoom");
+  auto player = launch();
+  player.waitFor("btnQuickStart").step().screenshot("login");
+  EXPECT_EQ(player.text("labelVer"), std::to_string(kClientVersion));
+  EXPECT_EQ(player.text("labelSvrName"),
+            player.wire().lastReply("GetSvr")->getArray("SvrList")->at(0)->getString("SvrName"));
+
+  player.tap("btnQuickStart").waitForState(GAME_STAT_TEACH_FIGHT);
+  EXPECT_THAT(roadIntoRoom(player), road);
+  EXPECT_EQ(player.wire().connections(), 2);
+  EXPECT_THAT(player.hostCalls(), Contains(HasSubstr(R"({"_id":"createRole","roleId":)")));
+  const int id = player.user().roleInt("Id");
+
+  player.relaunch().wire().forget();
+  player.waitForState(GAME_STAT_TEACH_FIGHT);
+  EXPECT_THAT(roadIntoRoom(player), road);
+  EXPECT_THAT(player.hostCalls(), Contains(HasSubstr(R"({"_id":"enterServer")")));
+  EXPECT_EQ(player.user().roleInt("Id"), id);
+}
+
+TEST_P(Login, AVersionRefusalShowsTheDownloadTip) {
+  auto player = launch({.clientVersion = kClientVersion + 1, .downloadUrl = "https://velk.example/get"});
+  player.tap("btnDownload").screenshot("login-version");
+
+  EXPECT_THAT(player.hostCalls(), ElementsAre("openUrl https://velk.example/get"));
+  EXPECT_FALSE(player.shown("btnQuickStart"));
+  EXPECT_FALSE(player.user().mSvrWait);
+}
+
+TEST_P(Login, ACutConnectionShowsTheAlertAndOkLogsInAgain) {
+  auto player = launch();
+  player.enterRoom().waitForState(GAME_STAT_TEACH_FIGHT).wire().cut();
+  player.waitFor("btnDisconnectOk").wait(0.3f).screenshot("disconnect");
+  EXPECT_TRUE(player.sees(player.user().text(TEXT_DISCONNECT_TITLE)));
+  EXPECT_EQ(player.user().mGameStat, GAME_STAT_ROLES_WAIT);
+
+  player.tap("btnDisconnectOk").waitForState(GAME_STAT_TEACH_FIGHT);
+  EXPECT_FALSE(player.shown("btnDisconnectOk"));
+}
+
+TEST(Connection, EveryOtherKindOfLossKeepsTheScreenUnderTheAlertUntilOk) {
+  const std::function<void(Wiretap&)> losses[] = {
+      [](Wiretap& wire) { wire.cut(Transport::End::SocketError); },
+      [](Wiretap& wire) { wire.pushBytes("\xff\xff\xff\xff not a frame"); },
+      [](Wiretap& wire) {
+        wire.push({Message::Kind::Disconnect, makeObject()});
+      },
+      [](Wiretap& wire) {
+        wire.push({Message::Kind::Retry, makeObject()});
+      },
+      [](Wiretap& wire) {
+        wire.push({Message::Kind::Resume, makeObject()});
+      },
+  };
+  auto player = Player::inHub();
+  for (const auto& lose : losses) {
+    const auto hub = BrevaneServer::getSingleton().screens().mWorld;
+    lose(player.wire());
+    player.waitFor("btnDisconnectOk");
+    EXPECT_EQ(player.user().mGameStat, GAME_STAT_WORLD);
+    EXPECT_TRUE(BrevaneServer::getSingleton().GetLogin());
+
+    player.tap("btnDisconnectOk");
+    EXPECT_TRUE(hub.expired());
+    player.waitForHub();
+  }
+}
+
+TEST(Connection, AVersionRefusalWithoutAnAddressOpensNothing) {
+  auto player = Player::launch({.server = {.clientVersion = 1}});
+  player.tap("btnDownload");
+  EXPECT_THAT(player.hostCalls(), IsEmpty());
+}
+
+TEST(Connection, AWrongPasswordShowsAStartButtonThatDoesNothing) {
+  auto player = Player::launch({.net = {.passwordInfix = "bad"}});
+  player.tap("btnQuickStart").wait(1);
+  EXPECT_THAT(player.wire().commands(), ElementsAre("login"));
+}
+
+TEST(Connection, ARefusedSdkUserStartsOverOnAFreshConnection) {
+  auto player = Player::launch();
+  player.wire().refuse("SdkLogin", 1);
+  player.waitFor("btnQuickStart");
+  EXPECT_THAT(player.wire().commands(), ElementsAre("login", "SdkLogin", "login", "SdkLogin", "GetSvr"));
+}
+
+TEST(Connection, AListWithoutARecommendedServerLeadsNowhere) {
+  auto player = Player::launch();
+  player.wire().editReply("GetSvr", [](NetObject& reply) { reply.getArray("SvrList")->at(0)->put("rec", 0); });
+  player.tap("btnQuickStart").wait(1);
+  EXPECT_EQ(player.user().mSvrId, -1);
+  EXPECT_EQ(player.wire().connections(), 1);
+}
+
+TEST(Connection, TheRoleScreenWaitsForAGoodRoleList) {
+  auto player = Player::launch();
+  player.wire().refuse("RecvRoles", 1);
+  player.tap("btnQuickStart").wait(2).screenshot("roles");
+  EXPECT_EQ(player.user().mGameStat, GAME_STAT_ROLES_WAIT);
+  EXPECT_THAT(player.hostCalls(), IsEmpty());
+}
+
+TEST(Connection, TheLogNamesAHostThatCannotBeReachedAndNeverASecret) {
+  std::string log;
+  Log::setSink([&](Log::Level, const std::string& line) { log += line + '\n'; });
+  Log::setDebug(true);
+  {
+    auto player = Player::launch();
+    player.server().refuseConnections(true);
+    player.wait(1);
+    EXPECT_FALSE(player.shown("btnDisconnectOk"));
+
+    player.server().refuseConnections(false);
+    player.restart();
+    EXPECT_THAT(log, Not(HasSubstr(player.wire().lastRequest("login")->getString("password"))));
+  }
+  Log::setDebug(false);
+  Log::setSink({});
+  EXPECT_THAT(log, HasSubstr("Cannot connect to the game server at 127.0.0.1:24218\n"));
+}
+
+}  // namespace
+}  // namespace velk
