@@ -33,6 +33,11 @@ constexpr Command kCommands[] = {
 
     // The stronghold
     {"GetWorld", showWorld},
+    {"Taoshu", showPeachTree},
+    {"Yaoqianshu", showMoneyTree},
+    {"Harvest", harvest},
+    {"Jitan", useAltar},
+    {"BuyItem", buyPadEvent},
 
     // Heroes
 

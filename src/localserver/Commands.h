@@ -27,6 +27,11 @@ Reply listFightRanks(Request& request);
 
 // The stronghold
 Reply showWorld(Request& request);
+Reply showPeachTree(Request& request);
+Reply showMoneyTree(Request& request);
+Reply harvest(Request& request);
+Reply useAltar(Request& request);
+Reply buyPadEvent(Request& request);
 
 // Heroes
 
