@@ -6,6 +6,8 @@
 
 #include "core/CUserData.h"
 #include "platform/base/Assets.h"
+#include "platform/host/Desktop.h"
+#include "platform/host/Host.h"
 #include "support/wiretap/Wiretap.h"
 
 namespace velk {
@@ -237,6 +239,31 @@ TEST_F(NetworkClient, TheBoardGetsItsMovesAndTheShopRepliesThatItAskedFor) {
   EXPECT_CALL(*board, RecvItems);
   receive("GetItems", makeObject({{"code", 0}, {"p", 13}}));
   EXPECT_THAT(mHub->handlers, IsEmpty());
+}
+
+TEST_F(NetworkClient, OnlyALevelRiseAfterAFightIsReportedToTheChannel) {
+  struct Sdk : DesktopSdk {
+    void setExtData(const std::string& json) override { reports.push_back(json); }
+    std::vector<std::string> reports;
+  };
+  Host::install(std::make_unique<Sdk>(), nullptr);
+  const auto board = std::make_shared<testing::NiceMock<MockBoard>>();
+  mServer.screens().mFbMap = board;
+
+  for (const int level : {3, 4, 4}) {
+    receive("FbMoveSeqIndex", role(9, {{"code", 0},
+                                       {"Type", 1},
+                                       {"Lv", level},
+                                       {"Id", 7},
+                                       {"SvrId", 2},
+                                       {"SvrName", "West"},
+                                       {"PartyName", "Pilgrims"}}));
+  }
+
+  EXPECT_THAT(static_cast<Sdk&>(Host::sdk()).reports,
+              ElementsAre(R"({"_id":"levelUp","roleId":7,"roleName":"Wukong","roleLevel":4,"zoneId":2,)"
+                          R"("zoneName":"West","balance":70,"vip":1,"partyName":"Pilgrims"})"));
+  Host::install(nullptr, nullptr);
 }
 
 TEST_F(NetworkClient, AChatLineLightsTheBadgeOnlyOfAnIdleHubWithTheChatClosed) {

@@ -4,34 +4,8 @@
 
 #include "localserver/Game.h"
 #include "localserver/Server.h"
-#include "platform/link/Wire.h"
 
 namespace velk::server {
-namespace {
-
-using Kind = Message::Kind;
-
-template <class T>
-T takeFirst(std::multimap<std::string, T>& map, const std::string& key) {
-  const auto entry = map.lower_bound(key);
-  return entry != map.end() && entry->first == key ? std::move(map.extract(entry).mapped()) : T();
-}
-
-std::string extensionFrame(const TestServer::Packet& packet) {
-  return encodeFrame({Kind::Extension, makeObject({{"cmd", packet.command}, {"params", packet.params}})});
-}
-
-// The extension request or reply in a frame; nothing for any other bytes.
-std::optional<TestServer::Packet> packetIn(std::string_view frame) {
-  FrameDecoder decoder;
-  decoder.feed(frame);
-  const std::optional<Message> message = decoder.next();
-  if (!message || message->kind != Kind::Extension) return std::nullopt;
-  const NetObjectPtr params = message->body->findObject("params");
-  return TestServer::Packet{message->body->stringOr("cmd"), params ? params : makeObject()};
-}
-
-}  // namespace
 
 class TestServer::Line final : public Transport {
  public:
@@ -39,7 +13,7 @@ class TestServer::Line final : public Transport {
     owner.mLines.push_back(this);
     receiver.onConnected(!owner.mRefusing);
     mConnection = owner.mServer->connect(
-        {.send = [this](std::string_view frame) { fromServer(frame); }, .close = [this] { mClosed = true; }});
+        {.send = [this](std::string_view frame) { mWaiting += frame; }, .close = [this] { mClosed = true; }});
   }
 
   ~Line() override {
@@ -49,28 +23,14 @@ class TestServer::Line final : public Transport {
   }
 
   void send(std::string frame) override {
-    if (mClosed) return;
-    if (std::optional<Packet> request = packetIn(frame)) {
-      mOwner->mRequests.push_back({request->command, request->params->clone()});
-      if (const NetObjectPtr answer = takeFirst(mOwner->mAnswers, request->command)) {
-        if (const NetValue* p = request->params->find("p"); p && !answer->contains("p")) answer->put("p", *p);
-        return queue(extensionFrame({request->command, answer}));
-      }
-      if (mOwner->mRequestFilter) mOwner->mRequestFilter(*request);
-      if (!request->params) return;
-      frame = extensionFrame(*request);
-    }
-    mOwner->mServer->receive(mConnection, frame);
+    if (!mClosed) mOwner->mServer->receive(mConnection, frame);
   }
 
   void poll() override {
     if (mOwner) mOwner->mServer->tick();
-    if (mOwner && mOwner->mHeld && !mClosed) return;
     mReceiver.onBytes(std::exchange(mWaiting, {}));
     if (mClosed) mReceiver.onEnded(End::ClosedByPeer);
   }
-
-  void queue(std::string_view bytes) { mWaiting += bytes; }
 
   // What was on its way is lost.
   void cut() {
@@ -82,14 +42,6 @@ class TestServer::Line final : public Transport {
   void forgetOwner() { mOwner = nullptr; }
 
  private:
-  void fromServer(std::string_view frame) {
-    std::optional<Packet> reply = packetIn(frame);
-    if (!reply) return queue(frame);
-    if (const auto change = takeFirst(mOwner->mAlterations, reply->command)) change(*reply->params);
-    if (mOwner->mReplyFilter) mOwner->mReplyFilter(*reply);
-    if (reply->params) queue(extensionFrame(*reply));
-  }
-
   TestServer* mOwner;
   Receiver& mReceiver;
   int mConnection = 0;
@@ -105,7 +57,6 @@ TestServer::TestServer(ServerOptions options) {
 }
 
 TestServer::~TestServer() {
-  mReplyFilter = {};
   cutConnections();
   for (Line* line : mLines) line->forgetOwner();
 }
@@ -128,24 +79,6 @@ void TestServer::edit(const std::string& login, const std::function<void(Account
 }
 
 void TestServer::transact(const Task& task) { mServer->transact(task); }
-
-void TestServer::alterNext(const std::string& command, std::function<void(NetObject&)> change) {
-  mAlterations.emplace(command, std::move(change));
-}
-
-void TestServer::answerNext(const std::string& command, NetObjectPtr reply) {
-  mAnswers.emplace(command, std::move(reply));
-}
-
-void TestServer::refuseNext(const std::string& command, int code) { answerNext(command, makeObject({{"code", code}})); }
-
-void TestServer::push(const std::string& command, NetObjectPtr params) {
-  sendBytes(extensionFrame({command, std::move(params)}));
-}
-
-void TestServer::sendBytes(const std::string& bytes) {
-  for (Line* line : mLines) line->queue(bytes);
-}
 
 void TestServer::cutConnections() {
   for (Line* line : mLines) line->cut();
