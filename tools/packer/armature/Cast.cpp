@@ -1,7 +1,8 @@
 #include "packer/armature/Cast.h"
 
 #include <algorithm>
-#include <cmath>
+#include <complex>
+#include <numbers>
 #include <numeric>
 
 #include "packer/armature/Words.h"
@@ -19,6 +20,17 @@ std::vector<Pose> posesOf(const Skeleton& skeleton, const Still& still) {
   }
   for (const int bone : still.without) poses[bone][kOpacity] = 0;
   return poses;
+}
+
+// In the armature's space, x as the real part; the origin for no bone.
+std::complex<double> pivotOf(int bone, const Skeleton& skeleton, const std::vector<Pose>& poses) {
+  std::complex<double> point;
+  for (; bone >= 0; bone = skeleton.bones[bone].parent) {
+    const Pose& pose = poses[bone];
+    point = {point.real() * pose[kScaleX], point.imag() * pose[kScaleY]};
+    point = point * std::polar(1.0, pose[kRotation] * std::numbers::pi / 180) + std::complex(pose[kX], pose[kY]);
+  }
+  return point;
 }
 
 // Keeps the ids of one still apart from those of the picture and of its other stills.
@@ -43,9 +55,7 @@ std::string drawStill(const Skeleton& skeleton, const Still& still) {
                                      parent < 0 ? "" : transforms[parent], pose[kX], pose[kY], pose[kRotation],
                                      pose[kScaleX], pose[kScaleY]));
   }
-  double x = 0, y = 0;
-  for (int bone = still.focus; bone >= 0; bone = skeleton.bones[bone].parent)
-    x += poses[bone][kX], y += poses[bone][kY];
+  const std::complex<double> focus = pivotOf(still.focus, skeleton, poses);
 
   std::vector<int> order(poses.size());
   std::iota(order.begin(), order.end(), 0);
@@ -55,7 +65,7 @@ std::string drawStill(const Skeleton& skeleton, const Still& still) {
     const auto& pictures = skeleton.bones[bone].pictures;
     const double shown = poses[bone][kPicture];
     if (poses[bone][kOpacity] <= 0 || shown < 0 || shown >= static_cast<double>(pictures.size())) continue;
-    svg += fmt::format(R"svg(<g transform="translate({:g} {:g}){}" opacity="{:g}">{}</g>)svg", -x, -y, transforms[bone],
+    svg += fmt::format(R"svg(<g transform="translate({:g} {:g}){}" opacity="{:g}">{}</g>)svg", -focus.real(), -focus.imag(), transforms[bone],
                        poses[bone][kOpacity], skeleton.parts[pictures[static_cast<std::size_t>(shown)]]);
   }
   return svg;
