@@ -79,7 +79,7 @@ Curve sample(const std::vector<Key>& keys, int column, Channel channel, const Ti
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::frame);
     const Key& last = next == keys.begin() ? *next : *(next - 1);
     double value = last.value[column];
-    bool jumps = time + 1 == period && gain != 0 && !spins;
+    bool jumps = period > 0 && time + 1 == period && gain != 0 && !spins;
     if (next != keys.begin() && next != keys.end()) {
       const Ease ease = channel == kPicture ? step : next->ease;
       value = std::lerp(value, next->value[column], ease((time - last.frame) / (next->frame - last.frame)));
