@@ -65,8 +65,9 @@ std::string drawStill(const Skeleton& skeleton, const Still& still) {
     const auto& pictures = skeleton.bones[bone].pictures;
     const double shown = poses[bone][kPicture];
     if (poses[bone][kOpacity] <= 0 || shown < 0 || shown >= static_cast<double>(pictures.size())) continue;
-    svg += fmt::format(R"svg(<g transform="translate({:g} {:g}){}" opacity="{:g}">{}</g>)svg", -focus.real(), -focus.imag(), transforms[bone],
-                       poses[bone][kOpacity], skeleton.parts[pictures[static_cast<std::size_t>(shown)]]);
+    svg += fmt::format(R"svg(<g transform="translate({:g} {:g}){}" opacity="{:g}">{}</g>)svg", -focus.real(),
+                       -focus.imag(), transforms[bone], poses[bone][kOpacity],
+                       skeleton.parts[pictures[static_cast<std::size_t>(shown)]]);
   }
   return svg;
 }

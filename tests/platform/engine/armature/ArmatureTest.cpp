@@ -130,8 +130,12 @@ TEST_F(ArmatureTest, SharesItsDataAndLetsItGoOnceUnused) {
 TEST_F(ArmatureTest, BadFilesGiveAStandInAndOneFault) {
   const std::string bone = R"({"bounds":[0,0,1,1],"bones":[{"rest":[0,0,0,1,1,1,0])";
   const std::string cases[] = {
-      "{", "[]", bone + R"(,"parent":0}]})", bone + R"(,"pictures":["gone"]}]})",
-      bone + R"(}],"movements":[{"frames":0}]})", bone + R"(}],"movements":[{"frames":1,"tracks":[[1,0,[0]]]}]})",
+      "{",
+      "[]",
+      bone + R"(,"parent":0}]})",
+      bone + R"(,"pictures":["gone"]}]})",
+      bone + R"(}],"movements":[{"frames":0}]})",
+      bone + R"(}],"movements":[{"frames":1,"tracks":[[1,0,[0]]]}]})",
       bone + R"(}],"movements":[{"frames":1,"tracks":[[0,7,[0]]]}]})",
       bone + R"(}],"movements":[{"frames":1,"tracks":[[0,0,[]]]}]})",
   };

@@ -14,8 +14,8 @@ constexpr int kRoles[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13
 
 // A fight or a walk would wait for ever on an event that a character lacks.
 TEST(CharactersTest, EachHasAPortraitAndSendsTheEventsThatTheGameWaitsFor) {
-  const std::string expected[] = {"standend ", "xiaoend ",          "",
-                                  "attackedend ", "dieend ", "attack1hit attack1end ",
+  const std::string expected[] = {"standend ",          "xiaoend ",          "",
+                                  "attackedend ",       "dieend ",           "attack1hit attack1end ",
                                   "cast1hit cast1end ", "cast2hit cast2end "};
   Stage stage;
   stage.add(ColorLayer::create({150, 172, 150}));

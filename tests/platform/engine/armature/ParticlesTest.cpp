@@ -11,7 +11,8 @@ using testing::Each;
 class ParticlesTest : public Workshop {
  protected:
   Handle<Particles> emitter(const std::string& attributes) {
-    const std::string source = R"(<emitter file="p.plist" )" + attributes + R"(><circle r="30" fill="#fff"/></emitter>)";
+    const std::string source =
+        R"(<emitter file="p.plist" )" + attributes + R"(><circle r="30" fill="#fff"/></emitter>)";
     EXPECT_THAT(pack("particles/p.xml", source), testing::IsEmpty());
     const auto particles = mStage.add(Particles::create("p.plist"));
     particles->setPosition(100, 100);
