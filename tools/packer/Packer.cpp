@@ -17,7 +17,7 @@ namespace {
 
 using Step = void (*)(Plan&);
 constexpr Step kSteps[] = {
-    planCopies, planTables, planSheets, planArmatures, planParticles, planLayouts,
+    planCopies, planTables, planSheets, planArmatures, planParticles, planSounds, planLayouts,
 };
 
 std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }

@@ -20,6 +20,9 @@ void planArmatures(Plan& plan);
 // particles/**/*.xml: a property list and a picture for each emitter.
 void planParticles(Plan& plan);
 
+// sound/**/*.xml: a synthesised WAV or MP3 file for each sound.
+void planSounds(Plan& plan);
+
 // ui/*.json: each layout with its styles expanded. It comes last, as it checks its pictures against the plan.
 void planLayouts(Plan& plan);
 
