@@ -67,7 +67,8 @@ void arrange(Atlas& atlas) {
     x += box->width;
     height = std::max(height, shelf + box->height);
   }
-  atlas.pixels = {width, height};
+  // An odd side would blur the halved copies that the game draws small characters from.
+  atlas.pixels = {(width + 3) / 4 * 4, (height + 3) / 4 * 4};
 }
 
 void paste(const Piece& piece, const Box& place, Pixels& sheet) {
