@@ -53,8 +53,10 @@ void DrawList::quad(const Texture& texture, const Rect& source, const Rect& targ
   Batch& batch = batchFor(texture, state.paint);
   ++batch.quads;
   const Size least = source.size() * (kMinifiedScale / mDensity);
-  batch.minified |=
+  const bool minified =
       lengthSquared(b - a) < least.width * least.width && lengthSquared(c - a) < least.height * least.height;
+  // One small bone must not soften a whole character.
+  batch.minified = minified && (batch.minified || batch.quads == 1);
 
   const float u0 = source.x / texture.size().width;
   const float u1 = source.right() / texture.size().width;

@@ -35,7 +35,7 @@ class DrawList {
     std::optional<Rect> clip;
     int firstQuad;
     int quads;
-    // Some quad is drawn so small that plain filtering would skip pixels of the texture.
+    // Every quad is drawn so small that plain filtering would skip pixels of the texture.
     bool minified;
   };
 
