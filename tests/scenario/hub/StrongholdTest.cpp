@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "core/CUserData.h"
+#include "core/model/TextRows.h"
+#include "hub/VantoGUIWorld.h"
+#include "hub/stronghold/StrongholdMap.h"
+#include "support/player/Player.h"
+
+namespace velk {
+namespace {
+
+// A party that the fox has nothing to say about.
+server::Preset veteran(int coins = 5000) {
+  return {.level = 6, .coins = coins, .heroes = {{0}, {2}, {3}, {6}}, .items = {{18003, 0}, {ITEM_TAOZI, 0}}};
+}
+
+StrongholdMap& mapOf(Player& player) { return player.screen<VantoGUIWorld>()->map(); }
+
+// The bar is back and works.
+void expectUsableHub(Player& player) {
+  player.tap("btnTaoshu").tap("paneShowTaoshuClose").waitGone("paneShowTaoshuClose");
+  player.waitUntil([&] { return player.canTap("btnFuben") && player.canTap("btnXiangyao"); });
+}
+
+TEST(Stronghold, ReturningPlayerFindsThePartyAndPansToTheEdge) {
+  auto player = Player::inHub(veteran());
+  player.screenshot("hub");
+  EXPECT_EQ(player.text("labelUserName"), "Wukong");
+  EXPECT_EQ(player.text("labelHpMax"), "106");
+  EXPECT_EQ(mapOf(player).party().size(), 4u);
+  EXPECT_EQ(mapOf(player).layer().position(), Vec2(-435, -100));
+
+  // A drag that starts on a building pans and opens nothing.
+  player.drag("btnYaoqian", {-500, -400}).wait(2).screenshot("hub-panned");
+  EXPECT_EQ(mapOf(player).layer().position(), Vec2(640 - 1360, 1136 - 1530));
+  EXPECT_EQ(player.wire().count("Yaoqianshu"), 0);
+
+  player.tap("btnKd").waitForText(player.user().text(TEXT_BUILDING_CLOSED)).wait(0.3f).screenshot("hub-alert");
+  EXPECT_FALSE(player.shown("btnAlertCancel"));
+  player.tap("btnAlertOk");
+  expectUsableHub(player);
+}
+
+TEST(Stronghold, HarvestIsKeptAndGrowsBack) {
+  auto player = Player::inHub(veteran(0));
+  player.tap("btnYaoqian").wait(0.5f).screenshot("hub-money-tree");
+  const std::string ripe = player.text("labelYaoqianshuCur");
+  EXPECT_EQ(ripe, "8800");
+  player.tap("paneShowYaoqianshuClose").tap("btnTongqian").wait(0.4f).screenshot("hub-harvest");
+  EXPECT_EQ(player.text("labelTongqian"), ripe);
+
+  // The refresh after a panel shows the same coins.
+  player.tap("btnJitan").tap("btnJitaiClose").waitGone("btnJitaiClose");
+  EXPECT_EQ(player.text("labelTongqian"), ripe);
+
+  player.skip(280).restart().waitForHub();
+  EXPECT_FALSE(player.shown("btnTongqian"));
+  player.waitFor("btnTongqian", 20).tap("btnTongqian").wait(0.2f);
+  EXPECT_GT(player.user().GetItemNum(ITEM_TONGQIAN), 8800);
+}
+
+TEST(Stronghold, AltarTakesOfferingsAndExplainsItsRefusals) {
+  auto player = Player::inHub(veteran(3000));
+  player.tap("btnJitan").tap("btnXianTongqian").tap("btnXianTongqian").wait(0.2f);
+  EXPECT_EQ(player.widget("barTongqian").percent(), 20);
+  EXPECT_FALSE(player.shown("barTao"));
+  player.tap("btnUpgrade").wait(0.3f).screenshot("hub-altar");
+  EXPECT_EQ(player.text("labelJitanLv"), "2");
+  EXPECT_EQ(player.text("labelHaveTongqian"), "0");
+  EXPECT_EQ(player.widget("barTongqian").percent(), 10);
+
+  for (const auto& [button, row] :
+       {std::pair{"btnXianTaozi", TEXT_NO_PEACHES}, std::pair{"btnUpgrade", TEXT_NO_COINS}}) {
+    player.tap(button).waitForText(player.user().text(row)).tap("btnAlertCancel");
+  }
+  player.tap("btnJitaiClose").tap("btnYaoqian").wait(0.5f);
+  EXPECT_EQ(player.text("labelYaoqianshuSpeedAdd"), "44");
+}
+
+TEST(Stronghold, EditPanelPlacesATrapAndSurvivesARefusal) {
+  auto player = Player::inHub(veteran(300));
+  ASSERT_FALSE(player.shown("btnShanzhai"));
+  player.widget("btnShanzhai").active(true);
+  player.tap("btnShanzhai").wait(1).screenshot("hub-edit");
+  player.tap("paneShanzhaiItem0").wait(1).screenshot("hub-edit-packs").tap("btnUiShanzhaiEditBack");
+  player.tap("paneShanzhaiItem2").wait(1).screenshot("hub-edit-charms").tap("paneShanzhaiCard8").wait(1);
+  EXPECT_EQ(player.wire().lastReply("BuyItem")->getInt("code"), 100102);
+
+  player.tap("btnUiShanzhaiEditBack").tap("paneShanzhaiItem1").wait(1).screenshot("hub-edit-traps");
+  player.tap("paneShanzhaiCard0").waitGone("btnShanzhaiQuit").wait(1).screenshot("hub-edit-placed");
+  EXPECT_EQ(player.screen<VantoGUIWorld>()->GetStat(), WORLD_STAT_IDLE);
+  EXPECT_EQ(player.text("labelTongqian"), "100");
+  player.restart().waitForHub();
+  EXPECT_EQ(player.user().GetRoleData()->getObject("Shanzhai")->getArray("EventList")->at(1)->getInt("e"), 200);
+}
+
+TEST(Hub, NoRefusalLeavesThePlayerStuck) {
+  auto player = Player::inHub(veteran());
+  constexpr int kUnlisted = 424242;
+  player.wire().refuse("playerEnterSz", kUnlisted);
+  player.tap("btnXiangyao");
+  expectUsableHub(player);
+
+  player.wire().refuse("Jitan", kUnlisted);
+  player.tap("btnJitan").tap("btnJitaiClose");
+  player.wire().refuse("Taoshu", kUnlisted);
+  expectUsableHub(player);
+}
+
+TEST(Hub, ReplyForAClosedPanelStillStoresTheRole) {
+  auto player = Player::inHub(veteran(700));
+  player.tap("btnJitan").waitUntil([&] { return player.canTap("btnXianTongqian"); });
+  player.wire().delayReply("Jitan", 3);
+  player.tap("btnXianTongqian").tap("btnJitaiClose").wait(4);
+  EXPECT_EQ(player.text("labelTongqian"), "200");
+  expectUsableHub(player);
+}
+
+TEST(Hub, HealthCountsDownAndGrowsBack) {
+  auto preset = veteran();
+  preset.health = 0;
+  auto player = Player::inHub(preset);
+  EXPECT_FALSE(player.shown("barHp"));
+  player.tap("btnXiangyao").waitForText(player.user().text(TEXT_HP_LOW)).tap("btnAlertCancel");
+  EXPECT_EQ(player.wire().count("playerEnterSz"), 0);
+
+  player.waitUntil([&] { return player.text("labelHpNow") == "1"; }, 125);
+  player.tap("btnJitan").tap("btnJitaiClose").waitGone("btnJitaiClose");
+  EXPECT_EQ(player.text("labelHpNow"), "1");
+  EXPECT_EQ(player.text("labelHpReTimeMin"), "01");
+}
+
+TEST(HubTutorial, HandWaitsForThePeachesAndThenLeadsToCultivation) {
+  auto player = Player::launch();
+  player.server().preset(Player::kLogin, {.teachStep = TEACH_STEP_HUB_HARVEST});
+  player.wire().editReply("GetWorld", [](NetObject& reply) { reply.put("HarvestTaozi", false).put("TimeTaozi", 20); });
+  player.enterRoom()
+      .waitForText("Welcome")
+      .wait(1)
+      .tapAt({320, 600})
+      .screenshot("hub-tutorial-dialog")
+      .tapAt({320, 600})
+      .wait(1);
+  EXPECT_FALSE(player.shown("btnFuben"));
+  EXPECT_TRUE(player.canTap("btnTaoshu"));
+
+  player.waitFor("btnTaozi", 20).wait(1).screenshot("hub-tutorial-hand");
+  EXPECT_TRUE(player.widget("btnTaozi").child(TAG_HAND));
+  player.tap("btnTaozi").wait(1).tapAt({320, 600}).tapAt({320, 600}).step();
+  EXPECT_EQ(player.user().GetTeachStep(), TEACH_STEP_HUB_XIUXIAN);
+  EXPECT_TRUE(player.widget("btnXiuxian").child(TAG_HAND));
+  EXPECT_TRUE(player.canTap("btnXiuxian"));
+}
+
+}  // namespace
+}  // namespace velk
