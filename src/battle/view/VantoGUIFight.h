@@ -23,6 +23,9 @@ class VantoGUIFight : public Layer {
   FightResult GetResult() const { return FIGHT_RESULT_NONE; }
   NetObjectPtr GetFightObj() const { return {}; }
   void ShowFightEnd(FightResult, bool) {}
+  void SetFightScore() {}
+  void SetMongenRank(const NetObjectPtr&) {}
+  NetObjectPtr makeReport() { return {}; }
 };
 
 }  // namespace velk
