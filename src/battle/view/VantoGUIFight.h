@@ -1,31 +1,75 @@
-// The battle screen.
+// The battle layer: what the board, the tower, the team dungeon and the tutorial create, drive and remove.
 #pragma once
 
+#include <memory>
+
+#include "battle/rules/FightCodes.h"
+#include "battle/rules/RandomList.h"
 #include "platform/engine/scene/Layer.h"
 #include "platform/link/NetObject.h"
 
 namespace velk {
 
 class CUserData;
+class FightScreen;
 
-enum FightStat : int { FIGHT_STAT_NEW = 1, FIGHT_STAT_OVER = 8, FIGHT_STAT_REPORTED = 9, FIGHT_STAT_CLOSED = 10 };
-enum FightResult : int { FIGHT_RESULT_NONE = 0, FIGHT_RESULT_WIN = 1, FIGHT_RESULT_LOSE = 2 };
-
+// An owner calls `Init` or `RecvTeamFb`, and then `DoLogic` every frame:
+//
+//   switch (mFight->DoLogic()) {
+//     case FIGHT_STAT_OVER:
+//       mFight->ShowFightEnd(mFight->GetResult(), true);
+//       sendReport();
+//       mFight->SetStat(FIGHT_STAT_REPORTED);
+//       break;
+//     case FIGHT_STAT_CLOSED: mFight.remove(); break;
+//   }
 class VantoGUIFight : public Layer {
  public:
+  static std::shared_ptr<VantoGUIFight> create(CUserData& userData) {
+    return std::make_shared<VantoGUIFight>(userData);
+  }
   explicit VantoGUIFight(CUserData& userData);
+  ~VantoGUIFight() override;
 
-  void Init(const NetObjectPtr&, bool) {}
-  void ReadDialog(int) {}
-  void RecvTeamFb(const NetObjectPtr&) {}
-  int DoLogic() { return FIGHT_STAT_NEW; }
-  void SetStat(FightStat) {}
-  FightResult GetResult() const { return FIGHT_RESULT_NONE; }
-  NetObjectPtr GetFightObj() const { return {}; }
-  void ShowFightEnd(FightResult, bool) {}
-  void SetFightScore() {}
-  void SetMongenRank(const NetObjectPtr&) {}
-  NetObjectPtr makeReport() { return {}; }
+  // Builds the screen and the first waves; the layer may be added to its parent before or after.
+  void Init(NetObjectPtr fightData, bool hubBackground);
+  // The same from a "TeamFb" reply. One that starts no fight leaves the state at FIGHT_STAT_NEW.
+  void RecvTeamFb(const NetObjectPtr& reply);
+  // Makes this the tutorial fight, told with the dialog table of that number.
+  void ReadDialog(int table);
+
+  // Returns the state.
+  int DoLogic();
+  int GetStat() const;
+  void SetStat(int stat);
+  int GetResult() const;
+
+  // Without `okAtOnce` the screen waits for `SetFightScore`, which takes the party's gains from the role record.
+  void ShowFightEnd(int result, bool okAtOnce);
+  void SetFightScore();
+  void SetMongenRank(const NetObjectPtr& reply);
+
+  // What reports are made of. None of these is ever null.
+  FightTally tally() const;
+  NetObjectPtr GetFightObj() const;
+  NetObjectPtr GetNpcObj();
+  NetArrayPtr GetUseItem() const;
+  // A winner's "fd": those of the description's drop lists that are not empty.
+  NetObjectPtr claimedDrops() const;
+  // All of the above, as the board sends it.
+  NetObjectPtr makeReport();
+
+  // Null before `Init`.
+  FightScreen* screen() const { return mScreen.get(); }
+
+ protected:
+  void onExit() override;
+
+ private:
+  CUserData& mUserData;
+  RandomList mRandom;
+  bool mForceAuto = false;
+  std::unique_ptr<FightScreen> mScreen;
 };
 
 }  // namespace velk

@@ -1,0 +1,25 @@
+// The moment of impact: the flash, the flinch or the dodge, the number, the bar and the buffs that the blow brings.
+#pragma once
+
+#include "battle/rules/ActionScript.h"
+
+namespace velk {
+
+class FightScreen;
+
+inline constexpr int kNoSkill = -1;
+
+struct Blow {
+  int attacker;
+  int skill;
+  ActionEffect effect;
+  // A quiet blow only shows a change of health. It makes no draw and touches no buff.
+  bool quiet = false;
+};
+
+void PlayActionHited(FightScreen& screen, const Blow& blow);
+
+// The number that jumps from a unit, or the word "Miss".
+void PlayActionNumber(FightScreen& screen, const ActionEffect& effect, bool quietly);
+
+}  // namespace velk

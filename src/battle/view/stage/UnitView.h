@@ -1,0 +1,85 @@
+// One unit on the scene: its body, and what that body is doing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/armature/Armature.h"
+
+namespace velk {
+
+class FightScreen;
+
+// The movements of a unit's body.
+enum Movement : int { kStand = 0, kRally = 1, kRun = 2, kReel = 3, kDie = 4, kAttack = 5, kCast1 = 6, kCast2 = 7 };
+
+// Sets a body running, unless it already is.
+void startRunning(Armature& body, float speed);
+
+class UnitView {
+ public:
+  // An acting unit is not interrupted: the round waits for the events of its movements.
+  enum class Pose { Standing, Acting, Reeling, Dying, Reviving, Down };
+  using EventHandler = std::function<void(const std::string& event)>;
+
+  UnitView(FightScreen& screen, int slot);
+  UnitView(const UnitView&) = delete;
+  UnitView& operator=(const UnitView&) = delete;
+
+  Armature& body() const { return *mBody; }
+  Pose pose() const { return mPose; }
+  bool hasFallen() const { return mPose == Pose::Dying || mPose == Pose::Reviving || mPose == Pose::Down; }
+  bool canPlay(Movement movement) const { return movement < mBody->movementCount(); }
+  Vec2 position() const { return mBody->position(); }
+  // As drawn on the scene.
+  float width() const;
+  float height() const { return mBody->contentSize().height * mBody->scaleY(); }
+  bool facesLeft() const { return mBody->scaleX() < 0; }
+
+  void play(Movement movement);
+  void faceEnemies();
+  void turnAbout() { mBody->setScaleX(-mBody->scaleX()); }
+  // These two take an enemy's floating bar along.
+  void setZOrder(int z);
+  void travel(float delay, Vec2 destination, float halfSeconds, std::function<void()> onHalfway,
+              std::function<void()> onArrival);
+
+  void walkIn(std::function<void()> onArrival);
+  // Runs off the field and removes itself; the slot is given up at the next wave.
+  void flee();
+  // Takes the body off the scene, unless it is fleeing.
+  void leave();
+
+  // Between these, the body's frame events go to the handler.
+  void beginAction(EventHandler handler);
+  void endAction();
+
+  void dodge();
+  // A blow that is shown `quietly` makes no draws, also not if the unit falls of it.
+  void reel(bool quietly);
+  void fall();
+  // Breaks off a death: the unit has turned invincible.
+  void rally();
+  void rise();
+  void showHealing();
+
+ private:
+  void OnArmAniEnd(const std::string& event);
+  void OnArmMovementCallBack(int movement);
+  void playUntil(Movement movement, const char* endEvent);
+  void recover();
+  void finishDying();
+
+  FightScreen& mScreen;
+  const int mSlot;
+  Handle<Armature> mBody;
+  Handle<Node> mShadow;
+  Handle<Armature> mDust;
+  Pose mPose = Pose::Standing;
+  EventHandler mActionHandler;
+  bool mReelsQuietly = false;
+  bool mFleeing = false;
+  bool mDropChecked = false;
+};
+
+}  // namespace velk
