@@ -35,15 +35,6 @@ GameStat firstState(const CUserData& user) {
   return step == TEACH_STEP_NAMED ? GAME_STAT_FIRST_FB : GAME_STAT_WORLD_CREATE;
 }
 
-NetObjectPtr teamVictoryReport(const NetObjectPtr& fightData) {
-  const NetObjectPtr drops = GameTools::GetSfsObject(fightData, "fd");
-  const NetObjectPtr won = makeObject();
-  for (const char* key : {"fdi", "fdh"}) {
-    if (const std::string list = drops ? drops->stringOr(key) : ""; !list.empty()) won->put(key, list);
-  }
-  return makeObject({{"p", kReportFight}, {"p1", 1}, {"fd", won}});
-}
-
 }  // namespace
 
 class CGame::XMUserListenerImpl : public XMUserListener {
@@ -367,7 +358,9 @@ void CGame::runTeamFight() {
   if (state == FIGHT_STAT_OVER) {
     const auto result = fight->GetResult();
     fight->ShowFightEnd(result, /*okAtOnce=*/true);
-    if (result == FIGHT_RESULT_WIN) mServer.sendTeamFbFight(teamVictoryReport(fight->GetFightObj()));
+    if (result == FIGHT_RESULT_WIN) {
+ mServer.sendTeamFbFight(makeObject({{"p", kReportFight}, {"p1", 1}, {"fd", fight->claimedDrops()}}));
+}
     if (result == FIGHT_RESULT_LOSE) mServer.sendTeamFbFight(makeObject({{"p", kReportFight}, {"p1", 0}}));
     fight->SetStat(FIGHT_STAT_REPORTED);
   } else if (state == FIGHT_STAT_CLOSED) {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "core/model/Saturate.h"
-
 namespace velk {
 namespace {
 
@@ -14,14 +12,7 @@ constexpr int kMaxWaves = 99;
 
 IdCountList mergedById(const std::vector<Drop>& drops) {
   IdCountList merged;
-  for (const Drop& drop : drops) {
-    const auto same = std::ranges::find(merged, drop.item.id, &IdCount::id);
-    if (same == merged.end()) {
-      merged.push_back(drop.item);
-    } else {
-      same->count = sat::add(same->count, drop.item.count);
-    }
-  }
+  for (const Drop& drop : drops) GameTools::mergeIdCount(merged, drop.item);
   return merged;
 }
 

@@ -1,7 +1,5 @@
 #include "battle/rules/FightItems.h"
 
-#include <algorithm>
-
 #include "core/model/GameTables.h"
 #include "core/model/Saturate.h"
 
@@ -26,12 +24,7 @@ bool FightItems::use(Battlefield& field, int index, int slot) {
   IdCount& item = mItems[index];
   heal(field, slot, item.id);
   --item.count;
-  const auto used = std::ranges::find(mUsedItems, item.id, &IdCount::id);
-  if (used == mUsedItems.end()) {
-    mUsedItems.push_back({item.id, 1});
-  } else {
-    ++used->count;
-  }
+  GameTools::mergeIdCount(mUsedItems, {item.id, 1});
   return true;
 }
 

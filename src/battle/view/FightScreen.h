@@ -13,6 +13,7 @@
 #include "battle/view/stage/FightUnits.h"
 #include "battle/view/stage/HealthBars.h"
 #include "core/CUserData.h"
+#include "platform/engine/scene/Layer.h"
 
 namespace velk {
 

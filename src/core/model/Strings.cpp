@@ -69,6 +69,12 @@ IdCountList StrToIdCounts(std::string_view text) {
   return pairs;
 }
 
+void mergeIdCount(IdCountList& pairs, IdCount more) {
+  const auto same = std::ranges::find(pairs, more.id, &IdCount::id);
+  if (same == pairs.end()) return pairs.push_back(more);
+  same->count = sat::add(same->count, more.count);
+}
+
 std::string IdCountsToStr(const IdCountList& pairs) {
   std::string text;
   for (const auto& [id, count] : pairs) {

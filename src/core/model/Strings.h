@@ -23,6 +23,8 @@ std::vector<std::string> StrToVectorString(std::string_view text, char separator
 // Between "id,count,id,count" and its pairs; a lone number at the end is ignored.
 IdCountList StrToIdCounts(std::string_view text);
 std::string IdCountsToStr(const IdCountList& pairs);
+// Adds to the count of the pair with that id, or appends the pair.
+void mergeIdCount(IdCountList& pairs, IdCount more);
 
 // Puts text1 in the "%s" slot numbered a and text2 in the one numbered b, counting from 0. Other slots stay.
 std::string ChangeStrStr(std::string_view text, int a, std::string_view text1, int b = -1, std::string_view text2 = {});

@@ -15,11 +15,6 @@ Command gestureOf(int lesson) {
   return lesson == kLessonSwipeUp ? Command::Skill1 : Command::Skill2;
 }
 
-void putHandOn(const Ui& widget, bool centred) {
-  CUserData::SetHandOff(widget);
-  CUserData::SetHandOn(widget, true, centred);
-}
-
 }  // namespace
 
 void Tutorial::ReadDialog(int table) {
@@ -59,7 +54,7 @@ void Tutorial::onRoundChange() {
 
 void Tutorial::pointAtCard() {
   if (!isCardLesson(step()) || !mScreen.field().has(kPupilSlot)) return;
-  putHandOn(pupilCard(), true);
+  CUserData::SetHandOn(pupilCard(), true, true);
   if (gestureOf(step()) == Command::Skill1) mScreen.cards.hint().ShowBisha(kPupilSlot);
   if (gestureOf(step()) == Command::Skill2) mScreen.cards.hint().ShowDownBisha(kPupilSlot);
 }
@@ -86,7 +81,7 @@ void Tutorial::onItemChosen(const Ui& itemCard) {
   mScreen.user.AddTeachStep();
   CUserData::SetHandOff(itemCard);
   mScreen.cards.open(kPupilSlot);
-  putHandOn(pupilCard(), true);
+  CUserData::SetHandOn(pupilCard(), true, true);
   mDialog.CloseDialog();
 }
 
@@ -134,7 +129,7 @@ void Tutorial::letEnemyFlee() {
 void Tutorial::teachItem() {
   if (!mScreen.battle.items().inStock(0)) return mScreen.user.AddTeachStep();
   mScreen.cards.closeAll();
-  putHandOn(mScreen.items.offerFirst(), false);
+  CUserData::SetHandOn(mScreen.items.offerFirst(), true, false);
 }
 
 Ui Tutorial::pupilCard() const { return mScreen.cards.card(kPupilSlot); }

@@ -1,13 +1,13 @@
 #include "battle/view/result/LevelUpPanel.h"
 
 #include "core/CUserData.h"
+#include "core/ui/Counts.h"
 
 namespace velk {
 namespace {
 
 constexpr float kSpacing = 1.1f;
-constexpr int kCountZ = 20000;
-constexpr Color kCountOutline{138, 91, 52};
+constexpr CountStyle kCountStyle{.fontSize = 22, .inset = {4, 4}, .outline = {138, 91, 52}};
 
 void showRewards(const Ui& pane, const IdCountList& items) {
   const int count = static_cast<int>(items.size());
@@ -15,10 +15,7 @@ void showRewards(const Ui& pane, const IdCountList& items) {
     const Ui image = pane.add(CUserData::GetItemImg(items[k].id), 2 * k, 2 * k);
     const Size size = image.size();
     image.position(pane.width() / 2 + (k - (count - 1) / 2.f) * size.width * kSpacing, -size.height * 0.6f);
-    image.add(Ui::makeLabel(std::to_string(items[k].count), 22), kCountZ, kCountZ)
-        .outline(kCountOutline)
-        .anchor(1, 0)
-        .position(size.width / 2 - 4, 4 - size.height / 2);
+    addCount(image, items[k].count, kCountStyle);
   }
 }
 
@@ -40,7 +37,7 @@ Ui createLevelUpPanel(int oldLevel, const NetObjectPtr& role) {
   // The rewards of several levels share one row, so that none covers another.
   IdCountList items;
   for (const NetObjectPtr& reward : GameTools::GetSfsObjects(role, "TeamLevelUpReward")) {
-    for (const IdCount& item : GameTools::StrToIdCounts(reward->stringOr("ItemList"))) addCount(items, item);
+    for (const IdCount& item : GameTools::StrToIdCounts(reward->stringOr("ItemList"))) GameTools::mergeIdCount(items, item);
     if (reward->intOr("add") == 1) showFeature(panel, "img/ui_885.png");
     if (reward->intOr("wdd") == 1) showFeature(panel, "img/ui_831.png");
   }

@@ -31,7 +31,7 @@ void addPlace(const Ui& row, int index) {
 
 void RankList::menuPressFightRank(const Ui& parent) {
   playClick();
-  if (BrevaneServer* server = BrevaneServer::getSingletonPtr()) server->sendGetFbMongenRank();
+  BrevaneServer::getSingleton().sendGetFbMongenRank();
   mRankLayout.remove();
   mRankLayout = Ui::load("ui/uiFightRank/uiFightRank.json").addTo(parent);
   mRankLayout["paneRankCover"].onClick([this] { menuPressFightRankClose(); });

@@ -52,6 +52,7 @@ void ResultScreen::ShowFightEnd(int result, bool okAtOnce) {
   mEndLayout["btnFightEndOk"].usable(okAtOnce).pressEffect().onClick([this] { menuPressFightOver(); });
   mEndLayout["paneRank"].onPress([this, group] { mRankList.menuPressFightRank(group); });
   for (const Ui& part : mEndLayout.all({"paneTeamLv", "labelFightScore"})) part.visible(!okAtOnce);
+  mEndLayout["paneNoScore"].visible(okAtOnce);
   mProgress.emplace(mScreen.user, mEndLayout);
   wireLinks();
   popUp(result == FIGHT_RESULT_WIN);

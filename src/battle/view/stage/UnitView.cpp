@@ -34,7 +34,7 @@ UnitView::UnitView(FightScreen& screen, int slot) : mScreen(screen), mSlot(slot)
   mBody->setScale(screen.user.GetFightArmScale() * (screen.battle.waves().isLeader(slot) ? kLeaderScale : 1));
   faceEnemies();
 
-  mShadow = mBody->add(Sprite::create("img/ui_83.png"), -1, kShadowTag);
+  mShadow = mBody->add(Sprite::create("img/ui_83.png"), 0, kShadowTag);
   mShadow->setOpacity(128);
   mDust = mBody->add(screen.stage.createArmature("ani/aniNpcTx0"), 1, kDustTag);
   mBody->onFrameEvent([this](Armature&, const std::string& event) { OnArmAniEnd(event); });
