@@ -72,7 +72,7 @@ void throwProjectile(FightScreen& screen, int attacker, int target, Step land) {
 
 std::shared_ptr<Armature> createGlowing(FightScreen& screen, const std::string& folder) {
   const auto effect = screen.stage.createArmature(folder);
-  effect->setBlend(kBlendAdditive).setSpeed(screen.stage.speed());
+  effect->setSpeed(screen.stage.speed()).setBlend(kBlendAdditive);
   return effect;
 }
 

@@ -1,0 +1,223 @@
+#include "battle/rules/Buffs.h"
+#include "battle/view/FightScreen.h"
+#include "battle/view/stage/Scenery.h"
+#include "platform/engine/audio/Audio.h"
+#include "support/fighters/Fighters.h"
+#include "support/fighting/Fighting.h"
+
+namespace velk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Pose = UnitView::Pose;
+
+constexpr int kSturdy = 9000;
+
+// Fights over the hub, driven as an owner drives them.
+class Fight : public testing::Test {
+ protected:
+  FightScreen& open(const NetObjectPtr& description, bool okAtOnce = true) {
+    fight.remove();
+    fight = player.user().mGameLayer->add(VantoGUIFight::create(player.user()), TAG_FIGHT);
+    fight->Init(description, false);
+    fight->timers().every("owner", 0, [this, okAtOnce] {
+      const int state = fight->DoLogic();
+      if (state == FIGHT_STAT_CLOSED) fight.remove();
+      if (state != FIGHT_STAT_OVER) return;
+      fight->ShowFightEnd(fight->GetResult(), okAtOnce);
+      fight->SetStat(FIGHT_STAT_REPORTED);
+    });
+    waitForRound(1);
+    return *fight->screen();
+  }
+
+  void waitForRound(int round) {
+    player.waitUntil([&] { return fight->tally().mRound == round; }, 30);
+  }
+  int health(int slot) { return fight->screen()->field().peek(slot, NPC_ATT_HP); }
+
+  Player player = Player::inHub();
+  Handle<VantoGUIFight> fight;
+};
+
+TEST_F(Fight, CardsTakeTapsAndSwipes) {
+  FightScreen& screen = open(fightOf({{.slot = 0, .role = 2, .star = 2, .sp = 100},
+                                      {.slot = 1, .role = 0, .star = 3, .sp = 100},
+                                      {.slot = 2, .role = 6},
+                                      {.slot = 4, .role = 3, .star = 1, .sp = 50},
+                                      {.slot = 6, .role = 8, .health = kSturdy},
+                                      {.slot = 8, .role = 9, .health = kSturdy},
+                                      {.slot = 10, .role = 15, .health = kSturdy}}));
+  const Vec2 card = player.widget("paneBtn0").worldBounds().center();
+  player.wait(0.5f).stage().touchDown(card).step(10).screenshot("fight-hint");
+  EXPECT_EQ(player.widget("imgBiSha2Name").node()->shader(), Shader::Gray);
+  player.stage().touchMove(card + Vec2(90, 0)).touchUp(card + Vec2(90, 0));
+  command(player, 0, Command::Skill2);
+  command(player, 2, Command::Skill1);
+  EXPECT_EQ(health(6), kSturdy) << "sideways, too few stars, too few points";
+  EXPECT_FALSE(player.shown("paneEffect"));
+  EXPECT_FALSE(player.canTap("paneBtn3"));
+
+  command(player, 2, Command::Attack);
+  EXPECT_EQ(health(6), kSturdy - 50);
+  EXPECT_FALSE(player.canTap("paneBtn2"));
+  command(player, 0, Command::Skill1);
+  EXPECT_NEAR(health(6), kSturdy - 50 - 495, 3);
+  EXPECT_EQ(player.widget("barHead0Mp").percent(), 0);
+  player.wait(2);
+  command(player, 1, Command::Skill2);
+  EXPECT_EQ(health(8), kSturdy - 50);
+  player.waitUntil([&] { return screen.units[8].pose() == Pose::Reeling; }).step(6).screenshot("fight-clones");
+
+  EXPECT_EQ(health(0), 1000) << "the enemies wait for the last hero";
+  command(player, 4, Command::Attack);
+  waitForRound(2);
+  EXPECT_EQ(player.text("nHead0Hp"), "850");
+  EXPECT_EQ(player.widget("barHead0Hp").percent(), 85);
+}
+
+TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
+  const NetObjectPtr description = fightOf({{.slot = 1}, {.slot = 7, .role = 12, .health = 50, .attack = 200}});
+  description->put("Fabao", "24000,2,23000,1,24001,0");
+  open(description);
+  EXPECT_FALSE(player.canTap("paneItem2"));
+  player.tap("paneItem1").tap("paneBtn1");
+  EXPECT_TRUE(player.canTap("paneBtn1")) << "a die heals nobody";
+  player.tap("btnItemQuit").tap("paneItem0").screenshot("fight-item").tap("paneBtn1");
+  EXPECT_EQ(health(1), 1000);
+
+  waitForRound(2);
+  const int wounded = health(1);
+  player.tap("paneItem0").tap("paneBtn1");
+  EXPECT_EQ(player.widget("nHead1Hp").number(), wounded + 100);
+  EXPECT_FALSE(player.canTap("paneItem0"));
+
+  EXPECT_EQ(playFight(player), FIGHT_RESULT_WIN);
+  const NetObjectPtr report = fight->makeReport();
+  EXPECT_EQ(report->getArray("FightUseItem")->dump(), makeArray({makeObject({{"Id", 24000}, {"Num", 2}})})->dump());
+  EXPECT_EQ(report->getInt("Round"), 3);
+  EXPECT_EQ(report->getInt("HpRemain"), health(1));
+}
+
+TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
+  const NetObjectPtr description = fightOf({{{.slot = 0, .role = 37, .star = 4, .attack = 900, .spGain = 100}}},
+                                           {{{.slot = 6, .role = 11}}, {{.slot = 6, .role = 10}, {.slot = 9, .role = 33}}});
+  description->put("LeaderPos", 3)
+      .put("fd", makeObject({{"fdi", "0;21000;2;6;21000;3;6;10000;450"}, {"fdh", "9;20033;1"}}));
+  FightScreen& screen = open(description);
+  player.tap("btnSpeed").tap("cbAuto");
+  EXPECT_FLOAT_EQ(screen.stage.speed(), 2.5f);
+  player.waitUntil([&] { return player.text("labelEnemyNow") == "2"; });
+  EXPECT_FLOAT_EQ(screen.units[9].body().scaleY(), 0.6f);
+  player.waitUntil([&] { return screen.units[6].hasFallen(); }).wait(0.6f).screenshot("fight-drops");
+
+  player.waitFor("btnFightEndOk").wait(2).screenshot("fight-victory");
+  EXPECT_THAT(Finger::textsIn("svItems"), ElementsAre("5", "450", "1"));
+  EXPECT_THAT(Audio::takePlayed(), Contains("sound/s62.mp3"));
+  EXPECT_FALSE(player.shown("paneTeach"));
+  EXPECT_TRUE(player.user().GetAutoFight());
+  leaveFight(player);
+}
+
+TEST_F(Fight, ADefeatLinksToTheHub) {
+  open(fightOf({{.slot = 1, .health = 10}, {.slot = 7, .role = 36}}));
+  EXPECT_EQ(playFight(player), FIGHT_RESULT_LOSE);
+  player.wait(2).screenshot("fight-defeat").tap("btnDot").step();
+  EXPECT_FALSE(fight);
+  EXPECT_EQ(player.user().GetAfterCmd(0), AFTER_CMD_XIUXIAN_DOT);
+  EXPECT_EQ(player.user().GetAfterCmd(1), 2);
+}
+
+TEST_F(Fight, EachPartyLevelGetsItsPanel) {
+  open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
+  playFight(player);
+  EXPECT_FALSE(player.wait(2).canTap("btnFightEndOk"));
+  // The new level's bar is full to the point, which is no further level.
+  player.user().GetRoleData()->merge(*makeObject(
+      {{"OldLv", 3}, {"OldTeamExp", 40}, {"Lv", 5}, {"TeamExp", 135}, {"AddTeamExp", 285}, {"Rank", 12}, {"LastRank", 15},
+       {"TeamLevelUpReward", makeArray({makeObject({{"ItemList", "10001,20,23000,3"}, {"add", 1}})})}}));
+  fight->SetFightScore();
+  EXPECT_EQ(player.widget("barFightEndLvExp").percent(), 48);
+  EXPECT_EQ(player.text("labelUp"), "3");
+  player.waitFor("btnTeamLevelOk").wait(1).screenshot("fight-level-up");
+  EXPECT_EQ(player.text("labelNowHp"), "104");
+  EXPECT_FALSE(player.tap("btnTeamLevelOk").canTap("btnFightEndOk"));
+  EXPECT_EQ(player.waitFor("btnTeamLevelOk").text("labelNowLv"), "5");
+  EXPECT_FALSE(player.tap("btnTeamLevelOk").wait(2).screenshot("fight-score").shown("btnTeamLevelOk"));
+
+  player.tap("paneRank");
+  EXPECT_EQ(player.wire().count("GetFbMonRank"), 1);
+  fight->SetMongenRank(makeObject({{"Id", IntArray{1, 2, 3, 4, 5}}, {"Name", StringArray{"Wukong", "Bajie", "Wujing", "Sanzang"}},
+                                   {"Lv", IntArray{9, 8, 7, 6}}, {"AddTeamExp", IntArray{900, 800, 700, 60}}}));
+  EXPECT_EQ(player.screenshot("fight-ranks").widget("svList").children().size(), 4u);
+  player.tap("btnClose");
+  leaveFight(player);
+}
+
+TEST_F(Fight, AUnitFallsHoweverItLostItsHealth) {
+  const Fighter bystander{.slot = 11, .role = 9, .health = kSturdy};
+  const auto reading = [](int kind) { return Fighter{.books = std::vector(kDotCount, kind)}; };
+  const std::pair<const char*, Wave> cases[] = {
+      {"second target", {{.role = 37, .sp = 100}, {.slot = 6}, {.slot = 7, .health = 10}, bystander}},
+      {"poison", {reading(BUFF_MOGU), {.slot = 7, .health = 55}, bystander}},
+      {"lightning", {reading(BUFF_LEIPI), {.slot = 7, .health = 200}, bystander}},
+      {"thunder", {reading(BUFF_TIANLEI), {.slot = 7, .health = 120}, bystander}},
+      {"rock", {reading(BUFF_LUOSHI), {.slot = 7, .health = 150}, bystander}},
+      {"a skill without a playback", {{}, {.slot = 7, .health = 10}, bystander}}};
+  player.user().SetAutoFight(true);
+  for (const auto& [what, fighters] : cases) {
+    FightScreen& screen = open(fightOf(fighters));
+    if (what[0] == 'a') screen.field().unit(0).mTemplate.mAtt[TMPL_ATT_NORMAL_SKILL] = 92;
+    waitForRound(what == std::string("thunder") ? 3 : 2);
+    EXPECT_EQ(screen.units[7].pose(), Pose::Down) << what;
+  }
+}
+
+TEST_F(Fight, ARevivedUnitRisesWithThreeTenths) {
+  FightScreen& screen = open(fightOf({{.attack = 2000}, {.slot = 7, .role = 15}}));
+  Buffs::CalAddBuff(screen.field(), kNoSlot, 7, BUFF_FUHUO, -1);
+  command(player, 0, Command::Attack);
+  waitForRound(2);
+  EXPECT_EQ(screen.bars.shown(7), 300);
+  EXPECT_EQ(player.widget("imgHead7HpBar").opacity(), 255);
+
+  command(player, 0, Command::Attack);
+  player.waitUntil([] { return Director::get().timeScale() < 1; });
+  fight.remove();
+  EXPECT_EQ(Director::get().timeScale(), 1);
+}
+
+TEST(Tutorial, LeadsThroughItsLessonsToAWin) {
+  auto player = Player::newAccount();
+  const auto readUntil = [&](int lesson) {
+    player.waitUntil([&] { return player.tapAt({320, 1000}).user().GetTeachStep() == lesson; }, 30);
+    player.wait(10).screenshot(fmt::format("fight-lesson-{}", lesson));
+  };
+  readUntil(kLessonTap);
+  command(player, kPupilSlot, Command::Skill1);
+  EXPECT_TRUE(player.canTap("paneBtn1")) << "a lesson takes only its own gesture";
+  command(player, kPupilSlot, Command::Attack);
+  readUntil(kLessonSwipeUp);
+  command(player, kPupilSlot, Command::Skill1);
+  readUntil(kLessonSwipeDown);
+  command(player, kPupilSlot, Command::Skill2);
+  readUntil(kLessonItem);
+  EXPECT_FALSE(player.canTap("paneBtn1"));
+  EXPECT_EQ(playFight(player), FIGHT_RESULT_WIN);
+  player.waitForState(GAME_STAT_STORY1_RUN);
+}
+
+TEST(Scenery, FollowsTheDungeonUnlessToldOtherwise) {
+  const auto role = [](int fbIndex, bool raid = false) { return makeObject({{"FbIndex", fbIndex}, {"Sz", raid}}); };
+  for (const auto& [fbIndex, background] : {std::pair{450, 1}, {700, 2}, {850, 1}, {1000, 4}, {1200, 0}, {1300, 1}}) {
+    EXPECT_EQ(chooseBackground({}, role(fbIndex), TEACH_STEP_END, false), background) << fbIndex;
+  }
+  EXPECT_EQ(chooseBackground({}, role(700), kLessonTap, false), 0);
+  EXPECT_EQ(chooseBackground(4, role(700), TEACH_STEP_END, false), 4);
+  EXPECT_EQ(chooseBackground(4, role(700, true), TEACH_STEP_END, false), 1);
+  EXPECT_EQ(chooseBackground(4, role(700, true), TEACH_STEP_END, true), 3);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,154 @@
+// Random fights through the real playback. VELK_SWEEP_FIGHTS says how many, and VELK_SWEEP_FIRST the first one's seed.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "battle/view/FightScreen.h"
+#include "battle/view/VantoGUIFight.h"
+#include "support/fighters/Fighters.h"
+#include "support/stage/Stage.h"
+
+namespace velk {
+namespace {
+
+using Pose = UnitView::Pose;
+
+// No round takes nearly as long.
+constexpr int kStuckFrames = 60 * kFramesPerSecond;
+
+int setting(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+class RandomFight {
+ public:
+  RandomFight(Stage& stage, CUserData& user, int seed) : mStage(stage), mDice(seed) {
+    GameTools::SeedRand(seed);
+    user.SetAutoFight(false);
+    mFight = stage.add(VantoGUIFight::create(user));
+    mFight->RecvTeamFb(makeObject({{"DATA_FIGHT", description()}, {"Rand", randomList()}, {"ForceAuto", below(2)}}));
+    if (below(2)) screen().stage.mSpeedFactor = FightStage::kDoubleSpeedFactor;
+  }
+  ~RandomFight() {
+    mFight.remove();
+    mStage.step();
+  }
+
+  // The report, and how long the fight took.
+  std::string play() {
+    int frames = 0;
+    for (int stuck = 0; !testing::Test::HasFailure(); ++frames, ++stuck) {
+      const int round = mFight->tally().mRound;
+      if (mFight->DoLogic() == FIGHT_STAT_OVER) break;
+      if (mFight->tally().mRound > round) {
+        stuck = 0;
+        checkRoundStart();
+      }
+      EXPECT_LT(stuck, kStuckFrames) << "state " << mFight->GetStat() << "/" << screen().battle.subStat();
+      if (!screen().user.GetAutoFight() && below(8) == 0) giveCommand();
+      mStage.step();
+      checkDeaths();
+    }
+    return fmt::format("{} after {} frames", mFight->makeReport()->dump(), frames);
+  }
+
+  int result() const { return mFight->GetResult(); }
+  bool hitRoundLimit() const { return mFight->tally().mRound == Battle::kMaxRounds; }
+
+ private:
+  int below(int limit) { return static_cast<int>(mDice() % limit); }
+  FightScreen& screen() { return *mFight->screen(); }
+
+  Fighter fighter(int slot) {
+    Fighter fighter{.slot = slot, .role = kPlayableRoles[below(kPlayableRoles.size())], .element = below(ELEM_COUNT),
+                    .star = below(5), .health = 100 + below(1200), .attack = 60 + below(240), .defence = below(200),
+                    .hit = 800 + below(300), .dodge = below(200), .crit = below(400), .critResist = below(100),
+                    .sp = below(101), .spGain = 20 + below(60), .skill1Level = below(50), .skill2Level = below(50),
+                    .talentLevel = below(60) - 10};
+    // Several copies of a book make its rare effect common.
+    for (int kinds = below(4); kinds > 0; --kinds) fighter.books.insert(fighter.books.end(), 1 + below(4), 1 + below(23));
+    return fighter;
+  }
+
+  std::vector<Wave> waves(Side side, int count) {
+    std::vector<Wave> waves(count);
+    for (Wave& wave : waves) {
+      for (int units = 1 + below(8); units > 0; --units) wave.push_back(fighter(slotsOf(side)[below(kSideSize)]));
+    }
+    return waves;
+  }
+
+  NetObjectPtr description() {
+    const std::vector<Wave> heroes = waves(Side::Heroes, 1 + below(2));
+    const NetObjectPtr fight = fightOf(heroes, waves(Side::Enemies, 1 + below(3)));
+    fight->put("LeaderPos", below(kSideSize)).put("Fabao", "24000,2,24001,1");
+    fight->put("fd", makeObject({{"fdi", "0;10000;5;7;21000;1"}, {"fdh", "1;20001;1"}}));
+    return fight;
+  }
+
+  // Half the fights have none.
+  IntArray randomList() {
+    IntArray list(below(2) ? 1 + below(200) : 0);
+    for (int& number : list) number = below(100'000);
+    return list;
+  }
+
+  void giveCommand() {
+    const int slot = below(kSideSize);
+    const auto command = static_cast<Command>(below(3));
+    if (!screen().cards.card(slot).touch() || !screen().field().has(slot)) return;
+    if (below(10) == 0 && screen().battle.useItem(below(2), slot)) return;
+    if (Turns::canObey(screen().field(), slot, command)) screen().battle.command(slot, command);
+  }
+
+  void checkRoundStart() {
+    for (int slot : kAllSlots) {
+      if (!screen().field().has(slot)) continue;
+      const UnitView& unit = screen().units[slot];
+      EXPECT_EQ(screen().bars.shown(slot), screen().field().peek(slot, NPC_ATT_HP)) << "slot " << slot;
+      EXPECT_EQ(unit.pose(), screen().field().isLive(slot) ? Pose::Standing : Pose::Down) << "slot " << slot;
+      EXPECT_EQ(unit.position(), screen().stage.GetNpcPos(slot)) << "slot " << slot;
+      EXPECT_EQ(unit.facesLeft(), !isHero(slot)) << "slot " << slot;
+    }
+  }
+
+  void checkDeaths() {
+    for (int slot : kAllSlots) {
+      const bool dying = screen().units.has(slot) && screen().units[slot].pose() == Pose::Dying;
+      if (dying && !mDying[slot]) {
+        EXPECT_FALSE(screen().field().hasHealth(slot)) << "slot " << slot << " plays its death";
+      }
+      mDying[slot] = dying;
+    }
+  }
+
+  Stage& mStage;
+  std::mt19937 mDice;
+  Handle<VantoGUIFight> mFight;
+  std::array<bool, kSlotCount> mDying{};
+};
+
+TEST(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
+  Stage stage;
+  CUserData user;
+  user.ReadStr();
+  user.ReadItem();
+  user.ReadBuff();
+  const int first = setting("VELK_SWEEP_FIRST", 1);
+  const int count = setting("VELK_SWEEP_FIGHTS", 40);
+  int wins = 0, stalemates = 0;
+  for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    const std::string once = RandomFight(stage, user, seed).play();
+    RandomFight again(stage, user, seed);
+    EXPECT_EQ(again.play(), once);
+    wins += again.result() == FIGHT_RESULT_WIN;
+    stalemates += again.hitRoundLimit();
+  }
+  fmt::print("{} fights, {} won, {} at the round limit\n", count, wins, stalemates);
+}
+
+}  // namespace
+}  // namespace velk
