@@ -359,8 +359,8 @@ void CGame::runTeamFight() {
     const auto result = fight->GetResult();
     fight->ShowFightEnd(result, /*okAtOnce=*/true);
     if (result == FIGHT_RESULT_WIN) {
- mServer.sendTeamFbFight(makeObject({{"p", kReportFight}, {"p1", 1}, {"fd", fight->claimedDrops()}}));
-}
+      mServer.sendTeamFbFight(makeObject({{"p", kReportFight}, {"p1", 1}, {"fd", fight->claimedDrops()}}));
+    }
     if (result == FIGHT_RESULT_LOSE) mServer.sendTeamFbFight(makeObject({{"p", kReportFight}, {"p1", 0}}));
     fight->SetStat(FIGHT_STAT_REPORTED);
   } else if (state == FIGHT_STAT_CLOSED) {

@@ -276,7 +276,7 @@ bool Battle::anyPlaying() const { return std::ranges::count(mPlaying, true) > 0;
 
 bool Battle::isShowing() const {
   return anyPlaying() || mListener.isShowingBlows() ||
- std::ranges::any_of(kAllSlots, [this](int slot) { return Buffs::isAnimating(mField, slot); });
+         std::ranges::any_of(kAllSlots, [this](int slot) { return Buffs::isAnimating(mField, slot); });
 }
 
 }  // namespace velk

@@ -49,7 +49,9 @@ float maxHealthShare(Battlefield& field, int slot, float share) {
   return static_cast<float>(field.readMax(slot, NPC_ATT_HP)) * share;
 }
 
-int unlessInvincible(Battlefield& field, int slot, int change) { return CheckBuff(field, slot, BUFF_WUDI) ? 0 : change; }
+int unlessInvincible(Battlefield& field, int slot, int change) {
+  return CheckBuff(field, slot, BUFF_WUDI) ? 0 : change;
+}
 
 float rockDamage(Battlefield& field, int attacker, int target) {
   const float weight = 1.5f * static_cast<float>(field.read(attacker, NPC_ATT_ATTACK));

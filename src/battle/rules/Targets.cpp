@@ -45,7 +45,8 @@ int firstInLine(const Battlefield& field, Side side, bool back) {
 }
 
 SlotList column(const Battlefield& field, Side side, Column wanted) {
-  const SlotList slots = liveSlots(field, side, [=](int slot) { return isFrontSlot(slot) == (wanted == Column::Front); });
+  const SlotList slots =
+      liveSlots(field, side, [=](int slot) { return isFrontSlot(slot) == (wanted == Column::Front); });
   return slots.empty() ? liveSlots(field, side) : slots;
 }
 

@@ -74,7 +74,9 @@ class FightScreen final : public BattleListener {
 
   void onBlessed(int slot, int kind, bool fresh) override { buffs.showBlessing(slot, kind, fresh); }
   void onBuffEnded(int slot, int kind) override { buffs.remove(slot, kind); }
-  void onBuffTick(int slot, int kind, int change, bool strikes) override { buffs.showTick(slot, kind, change, strikes); }
+  void onBuffTick(int slot, int kind, int change, bool strikes) override {
+    buffs.showTick(slot, kind, change, strikes);
+  }
 
   void playMusic();
   void showWaveCounters();

@@ -10,13 +10,28 @@ namespace {
 using testing::ElementsAre;
 
 // The draws of one normal attack that hits and does not kill.
-enum Draw { kCritRead, kAttackRead, kDefenceRead, kHitRead, kDodgeRead, kHitRoll, kStoneRoll, kWoodRoll, kResistRead,
-            kCritRoll, kInvincibleRoll, kSpreadRoll, kHealthRead, kDrawsPerAttack };
+enum Draw {
+  kCritRead,
+  kAttackRead,
+  kDefenceRead,
+  kHitRead,
+  kDodgeRead,
+  kHitRoll,
+  kStoneRoll,
+  kWoodRoll,
+  kResistRead,
+  kCritRoll,
+  kInvincibleRoll,
+  kSpreadRoll,
+  kHealthRead,
+  kDrawsPerAttack
+};
 
 // The dull number makes a spread of 0 up to 199 damage, and takes 1 off from 200 to 399.
 TEST(Damage, BaseFollowsAttackAndDefence) {
-  const struct { int attack, defence, damage; } cases[] = {
-      {100, 100, 50}, {100, 300, 25}, {200, 100, 233 - 1}, {1, 1000, 1}, {0, 0, 1}};
+  const struct {
+    int attack, defence, damage;
+  } cases[] = {{100, 100, 50}, {100, 300, 25}, {200, 100, 233 - 1}, {1, 1000, 1}, {0, 0, 1}};
   for (const auto& each : cases) {
     Ring ring({{.attack = each.attack}, {.slot = 6, .defence = each.defence}});
     EXPECT_EQ(ring.damage(0, 0), each.damage) << each.attack << " against " << each.defence;
@@ -27,13 +42,13 @@ TEST(Damage, BaseFollowsAttackAndDefence) {
 
 // Attack 103 against defence 103 is 51 before the factor. Skill 1 has rank 3 and skill 2 rank 5.
 TEST(Damage, EachSkillHasItsFactor) {
-  const std::pair<int, int> cases[] = {
-      {1, 59},  // 103 x 103 / (103 + 96.82) + 6.18
-      {3, 51},   {5, 68},   {7, 53},    {9, 65},   {11, 62},  {13, 79},  {15, 45},   {21, 82},   {23, 102}, {25, 93},
-      {27, 73},  {33, 66},  {35, 63},   {37, 68},  {39, 71},  {41, 79},  {43, 66},   {45, 51},   {61, 110}, {63, 75},
-      {69, 61},  {71, 51},  {77, 59},   {79, 51},  {85, 58},  {87, 53},  {89, 65},   {91, 58},   {121, 94}, {123, 84},
-      {125, 81}, {127, 63}, {131, 299}, {133, 63}, {135, 40}, {137, 79}, {139, 79},  {141, 173}, {145, 84}, {147, 127},
-      {149, 109}, {151, 117}};
+  const std::pair<int, int> cases[] = {{1, 59},  // 103 x 103 / (103 + 96.82) + 6.18
+                                       {3, 51},   {5, 68},   {7, 53},    {9, 65},   {11, 62},   {13, 79},   {15, 45},
+                                       {21, 82},  {23, 102}, {25, 93},   {27, 73},  {33, 66},   {35, 63},   {37, 68},
+                                       {39, 71},  {41, 79},  {43, 66},   {45, 51},  {61, 110},  {63, 75},   {69, 61},
+                                       {71, 51},  {77, 59},  {79, 51},   {85, 58},  {87, 53},   {89, 65},   {91, 58},
+                                       {121, 94}, {123, 84}, {125, 81},  {127, 63}, {131, 299}, {133, 63},  {135, 40},
+                                       {137, 79}, {139, 79}, {141, 173}, {145, 84}, {147, 127}, {149, 109}, {151, 117}};
   for (const auto& [skill, damage] : cases) {
     Ring ring({{.attack = 103, .skill1Level = 2, .skill2Level = 4}, {.slot = 6, .health = 1001, .defence = 103}});
     EXPECT_EQ(ring.damage(0, skill), damage) << "skill " << skill;
@@ -42,7 +57,9 @@ TEST(Damage, EachSkillHasItsFactor) {
 
 // Each product lies within a rounding error of a whole number, and the other precision falls on its other side.
 TEST(Damage, FactorsKeepTheirPrecision) {
-  const struct { int skill, level, damage; } cases[] = {{33, 10, 104}, {41, 0, 66}, {77, 8, 93}, {85, 0, 49}, {89, 16, 106}};
+  const struct {
+    int skill, level, damage;
+  } cases[] = {{33, 10, 104}, {41, 0, 66}, {77, 8, 93}, {85, 0, 49}, {89, 16, 106}};
   for (const auto& each : cases) {
     Ring ring({{.skill1Level = each.level}, {.slot = 6}});
     EXPECT_EQ(ring.damage(0, each.skill), each.damage) << "skill " << each.skill;
@@ -63,11 +80,13 @@ TEST(Damage, EachRollTakesItsOwnNumberOfTheList) {
 }
 
 TEST(Damage, TalentsAnswerTheirAttackers) {
-  const struct { int targetRole, attackerRole, element, damage; } cases[] = {
-      {3, 0, ELEM_FIRE, 44},  {3, 0, ELEM_WATER, 50}, {4, 0, ELEM_WATER, 39},
-      {5, 5, ELEM_EARTH, -2}, {5, 0, ELEM_EARTH, 50}, {35, 0, ELEM_FIRE, -5}};
+  const struct {
+    int targetRole, attackerRole, element, damage;
+  } cases[] = {{3, 0, ELEM_FIRE, 44},  {3, 0, ELEM_WATER, 50}, {4, 0, ELEM_WATER, 39},
+               {5, 5, ELEM_EARTH, -2}, {5, 0, ELEM_EARTH, 50}, {35, 0, ELEM_FIRE, -5}};
   for (const auto& each : cases) {
-    Ring ring({{.role = each.attackerRole, .element = each.element}, {.slot = 6, .role = each.targetRole, .talentLevel = 10}});
+    Ring ring({{.role = each.attackerRole, .element = each.element},
+               {.slot = 6, .role = each.targetRole, .talentLevel = 10}});
     EXPECT_EQ(ring.damage(0, 0), each.damage) << "role " << each.targetRole;
   }
 
@@ -141,12 +160,13 @@ TEST(Damage, SumsStopAtTheLimits) {
 
 // The caster has dodge 30, defence 100 and 500 of 1000 health; the level is 2.
 TEST(Support, ChangesOneAttribute) {
-  const struct { int skill, target, attribute, shown, after, draws; } cases[] = {
-      {17, 0, NPC_ATT_DODGE, 45, 75, 1},       {19, 0, NPC_ATT_DODGE, 36, 66, 1},
-      {29, 0, NPC_ATT_HP, 40, 540, 0},         {31, 0, NPC_ATT_HP, 40, 540, 0},
-      {53, 6, NPC_ATT_DEFENCE, -1, 0, 3},      {55, 6, NPC_ATT_DEFENCE, 73, 74, 3},
-      {65, 0, NPC_ATT_DEFENCE, 12, 112, 0},    {67, 0, NPC_ATT_DEFENCE, 6, 106, 0},
-      {75, 0, NPC_ATT_DEFENCE, 1000, 1100, 0}, {129, 0, NPC_ATT_DEFENCE, 12, 112, 0}};
+  const struct {
+    int skill, target, attribute, shown, after, draws;
+  } cases[] = {{17, 0, NPC_ATT_DODGE, 45, 75, 1},       {19, 0, NPC_ATT_DODGE, 36, 66, 1},
+               {29, 0, NPC_ATT_HP, 40, 540, 0},         {31, 0, NPC_ATT_HP, 40, 540, 0},
+               {53, 6, NPC_ATT_DEFENCE, -1, 0, 3},      {55, 6, NPC_ATT_DEFENCE, 73, 74, 3},
+               {65, 0, NPC_ATT_DEFENCE, 12, 112, 0},    {67, 0, NPC_ATT_DEFENCE, 6, 106, 0},
+               {75, 0, NPC_ATT_DEFENCE, 1000, 1100, 0}, {129, 0, NPC_ATT_DEFENCE, 12, 112, 0}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.skill);
     Ring ring({{.dodge = 30}, {.slot = 6, .defence = 150}});
@@ -164,19 +184,41 @@ TEST(Support, ChangesOneAttribute) {
 
 TEST(Targets, EachSkillPicksItsOwn) {
   const SlotList all{6, 7, 8, 9, 10, 11};
-  const struct { int skill; SlotList enemies, targets; } cases[] = {
-      {0, all, {6}},          {0, {10, 11}, {10}},      {3, all, {6, 7}},         {15, all, {6, 7, 8}},
-      {27, {8, 9}, {8}},      {7, {7, 9, 10}, {7, 10}}, {7, {7, 9}, {7}},         {11, {6, 9, 11}, {9, 11}},
-      {11, all, {9, 11}},     {11, {6, 8}, {6, 8}},     {21, all, {6, 8}},        {23, all, {11}},
-      {79, {9, 10}, {9, 10}}, {61, all, {9, 10, 11}},   {43, all, {6, 7, 8}},     {63, all, all},
-      {55, {8, 9, 11}, {8, 9}}, {31, all, {0, 2, 3}},   {67, all, {0, 2, 3, 5}},  {129, all, {0, 2}},
-      {0, {}, {}},            {2, all, {}},             {117, all, {}},           {82, all, {6}}};
+  const struct {
+    int skill;
+    SlotList enemies, targets;
+  } cases[] = {{0, all, {6}},
+               {0, {10, 11}, {10}},
+               {3, all, {6, 7}},
+               {15, all, {6, 7, 8}},
+               {27, {8, 9}, {8}},
+               {7, {7, 9, 10}, {7, 10}},
+               {7, {7, 9}, {7}},
+               {11, {6, 9, 11}, {9, 11}},
+               {11, all, {9, 11}},
+               {11, {6, 8}, {6, 8}},
+               {21, all, {6, 8}},
+               {23, all, {11}},
+               {79, {9, 10}, {9, 10}},
+               {61, all, {9, 10, 11}},
+               {43, all, {6, 7, 8}},
+               {63, all, all},
+               {55, {8, 9, 11}, {8, 9}},
+               {31, all, {0, 2, 3}},
+               {67, all, {0, 2, 3, 5}},
+               {129, all, {0, 2}},
+               {0, {}, {}},
+               {2, all, {}},
+               {117, all, {}},
+               {82, all, {6}}};
   for (const auto& each : cases) {
     Wave fighters{{.slot = 0}, {.slot = 2}, {.slot = 3}, {.slot = 5}};
-    for (int slot : all) fighters.push_back({.slot = slot, .health = std::ranges::count(each.enemies, slot) ? 1000 : 0});
+    for (int slot : all)
+      fighters.push_back({.slot = slot, .health = std::ranges::count(each.enemies, slot) ? 1000 : 0});
     SlotList targets;
     // The first draw says which of the first two a third unit of the column replaces.
-    for (const ActionEffect& effect : Ring(fighters).draw({{0, 1}}).cast(0, each.skill)) targets.push_back(effect.target);
+    for (const ActionEffect& effect : Ring(fighters).draw({{0, 1}}).cast(0, each.skill))
+      targets.push_back(effect.target);
     EXPECT_EQ(targets, each.targets) << "skill " << each.skill;
   }
 }

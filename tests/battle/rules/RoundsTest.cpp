@@ -40,9 +40,11 @@ TEST(Rounds, EveryStepMakesItsDraws) {
 
 // The buff comes before the first round, and the fight runs for three.
 TEST(Rounds, BuffsCostTurns) {
-  const struct { int kind, slot; std::vector<int> skills; } cases[] = {
-      {BUFF_SKIP_TURN, 6, {0, 1}},     {BUFF_SKIP_ACTION, 0, {0, 0}}, {BUFF_SKILL_SEAL, 6, {0, 0, 1}},
-      {BUFF_SKILL_SEAL, 0, {0, 0, 0}}, {BUFF_BINGDONG, 6, {0, 1}},    {BUFF_BINGDONG, 0, {0}}};
+  const struct {
+    int kind, slot;
+    std::vector<int> skills;
+  } cases[] = {{BUFF_SKIP_TURN, 6, {0, 1}},     {BUFF_SKIP_ACTION, 0, {0, 0}}, {BUFF_SKILL_SEAL, 6, {0, 0, 1}},
+               {BUFF_SKILL_SEAL, 0, {0, 0, 0}}, {BUFF_BINGDONG, 6, {0, 1}},    {BUFF_BINGDONG, 0, {0}}};
   for (const auto& each : cases) {
     Ring ring({{}, {.slot = 6}});
     Buffs::CalAddBuff(ring.field, kNoSlot, each.slot, each.kind, 1);
@@ -66,14 +68,17 @@ TEST(Rounds, BuffsCostTurns) {
 
 // The enemy has 900 of 1000 health. Listed is its health after each of five rounds.
 TEST(Rounds, BuffsTickAtTheEnd) {
-  const struct { std::vector<int> kinds; int role; std::vector<int> health; } cases[] = {
-      {{BUFF_MOGU}, 0, {800, 700, 600, 500, 500}},
-      {{BUFF_MOGU}, 5, {904, 908, 912, 916, 916}},  // half a per cent of the dose for each of nine levels
-      {{BUFF_DRAIN}, 0, {860, 820, 780, 780, 780}},
-      {{BUFF_TIANLEI, BUFF_DRAIN}, 0, {820, 700, 540, 420, 300}},  // thunder stays until its effect has struck
-      {{BUFF_WUDI, BUFF_MOGU}, 0, {900, 900, 900, 900, 900}},
-      {{BUFF_MOGU, BUFF_WUDI}, 0, {900, 900, 900, 800, 800}},  // the later buff ticks first
-      {{BUFF_LEIPI}, 0, {900, 900, 900, 900, 900}}};           // it has no effect to strike with
+  const struct {
+    std::vector<int> kinds;
+    int role;
+    std::vector<int> health;
+  } cases[] = {{{BUFF_MOGU}, 0, {800, 700, 600, 500, 500}},
+               {{BUFF_MOGU}, 5, {904, 908, 912, 916, 916}},  // half a per cent of the dose for each of nine levels
+               {{BUFF_DRAIN}, 0, {860, 820, 780, 780, 780}},
+               {{BUFF_TIANLEI, BUFF_DRAIN}, 0, {820, 700, 540, 420, 300}},  // thunder stays until its effect has struck
+               {{BUFF_WUDI, BUFF_MOGU}, 0, {900, 900, 900, 900, 900}},
+               {{BUFF_MOGU, BUFF_WUDI}, 0, {900, 900, 900, 800, 800}},  // the later buff ticks first
+               {{BUFF_LEIPI}, 0, {900, 900, 900, 900, 900}}};           // it has no effect to strike with
   for (const auto& each : cases) {
     Ring ring({{}, {.slot = 6, .role = each.role, .talentLevel = 8}});
     ring.att(6, NPC_ATT_HP) = 900;
@@ -120,16 +125,20 @@ TEST(Waves, EveryDescriptionComesToAResult) {
     fight->put("ETMax", enemyWaves).remove(removed);
     return fight;
   };
-  const struct { const char* what; NetObjectPtr fight; int result, heroActions; } cases[] = {
-      {"three waves", edited("", 3), FIGHT_RESULT_WIN, 3},
-      {"a gap", edited("TeamB1", 3), FIGHT_RESULT_WIN, 2},
-      {"a wild count", edited("", 2'000'000'000), FIGHT_RESULT_WIN, 3},
-      {"no first enemies", edited("TeamB0", 3), FIGHT_RESULT_LOSE, 0},
-      {"no first heroes", edited("TeamA0", 3), FIGHT_RESULT_LOSE, 0},
-      {"nothing at all", nullptr, FIGHT_RESULT_LOSE, 0},
-      {"a second party", fightOf({weak, strong}, {foe}), FIGHT_RESULT_WIN, 2},
-      {"a defeat", fightOf({weak}, {foe}), FIGHT_RESULT_LOSE, 1},
-      {"a stalemate", fightOf({{.role = 4, .hit = 0}, {.slot = 6, .role = 4, .hit = 0}}), FIGHT_RESULT_LOSE, Battle::kMaxRounds}};
+  const struct {
+    const char* what;
+    NetObjectPtr fight;
+    int result, heroActions;
+  } cases[] = {{"three waves", edited("", 3), FIGHT_RESULT_WIN, 3},
+               {"a gap", edited("TeamB1", 3), FIGHT_RESULT_WIN, 2},
+               {"a wild count", edited("", 2'000'000'000), FIGHT_RESULT_WIN, 3},
+               {"no first enemies", edited("TeamB0", 3), FIGHT_RESULT_LOSE, 0},
+               {"no first heroes", edited("TeamA0", 3), FIGHT_RESULT_LOSE, 0},
+               {"nothing at all", nullptr, FIGHT_RESULT_LOSE, 0},
+               {"a second party", fightOf({weak, strong}, {foe}), FIGHT_RESULT_WIN, 2},
+               {"a defeat", fightOf({weak}, {foe}), FIGHT_RESULT_LOSE, 1},
+               {"a stalemate", fightOf({{.role = 4, .hit = 0}, {.slot = 6, .role = 4, .hit = 0}}), FIGHT_RESULT_LOSE,
+                Battle::kMaxRounds}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     Ring ring(each.fight);
@@ -141,11 +150,13 @@ TEST(Waves, EveryDescriptionComesToAResult) {
 
 TEST(Waves, WithoutHeroWavesThePartyFights) {
   const NetObjectPtr party = makeObject(
-      {{"TeamArr", makeArray({entryOf({.slot = 2}), makeObject(), entryOf({.slot = 8, .health = 7}), entryOf({.slot = -1})})},
+      {{"TeamArr",
+        makeArray({entryOf({.slot = 2}), makeObject(), entryOf({.slot = 8, .health = 7}), entryOf({.slot = -1})})},
        {"FriendObj", entryOf({.slot = 5, .sp = 30})}});
   Ring ring(fightOf({}, {{{.slot = 6}}}), party);
   EXPECT_EQ(ring.battle.GetNpcObj()->dump(),
-            makeObject({{"nhp108", 7}, {"nsp108", 0}, {"nhp99", 1000}, {"nsp99", 0}, {"nhp105", 1000}, {"nsp105", 30}})->dump());
+            makeObject({{"nhp108", 7}, {"nsp108", 0}, {"nhp99", 1000}, {"nsp99", 0}, {"nhp105", 1000}, {"nsp105", 30}})
+                ->dump());
   EXPECT_TRUE(ring.field.has(3)) << "a negative position stands at its place in the list";
 }
 

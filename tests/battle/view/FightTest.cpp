@@ -101,8 +101,9 @@ TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
 }
 
 TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
-  const NetObjectPtr description = fightOf({{{.slot = 0, .role = 37, .star = 4, .attack = 900, .spGain = 100}}},
-                                           {{{.slot = 6, .role = 11}}, {{.slot = 6, .role = 10}, {.slot = 9, .role = 33}}});
+  const NetObjectPtr description =
+      fightOf({{{.slot = 0, .role = 37, .star = 4, .attack = 900, .spGain = 100}}},
+              {{{.slot = 6, .role = 11}}, {{.slot = 6, .role = 10}, {.slot = 9, .role = 33}}});
   description->put("LeaderPos", 3)
       .put("fd", makeObject({{"fdi", "0;21000;2;6;21000;3;6;10000;450"}, {"fdh", "9;20033;1"}}));
   FightScreen& screen = open(description);
@@ -134,9 +135,15 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
   playFight(player);
   EXPECT_FALSE(player.wait(2).canTap("btnFightEndOk"));
   // The new level's bar is full to the point, which is no further level.
-  player.user().GetRoleData()->merge(*makeObject(
-      {{"OldLv", 3}, {"OldTeamExp", 40}, {"Lv", 5}, {"TeamExp", 135}, {"AddTeamExp", 285}, {"Rank", 12}, {"LastRank", 15},
-       {"TeamLevelUpReward", makeArray({makeObject({{"ItemList", "10001,20,23000,3"}, {"add", 1}})})}}));
+  player.user().GetRoleData()->merge(
+      *makeObject({{"OldLv", 3},
+                   {"OldTeamExp", 40},
+                   {"Lv", 5},
+                   {"TeamExp", 135},
+                   {"AddTeamExp", 285},
+                   {"Rank", 12},
+                   {"LastRank", 15},
+                   {"TeamLevelUpReward", makeArray({makeObject({{"ItemList", "10001,20,23000,3"}, {"add", 1}})})}}));
   fight->SetFightScore();
   EXPECT_EQ(player.widget("barFightEndLvExp").percent(), 48);
   EXPECT_EQ(player.text("labelUp"), "3");
@@ -148,8 +155,10 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
 
   player.tap("paneRank");
   EXPECT_EQ(player.wire().count("GetFbMonRank"), 1);
-  fight->SetMongenRank(makeObject({{"Id", IntArray{1, 2, 3, 4, 5}}, {"Name", StringArray{"Wukong", "Bajie", "Wujing", "Sanzang"}},
-                                   {"Lv", IntArray{9, 8, 7, 6}}, {"AddTeamExp", IntArray{900, 800, 700, 60}}}));
+  fight->SetMongenRank(makeObject({{"Id", IntArray{1, 2, 3, 4, 5}},
+                                   {"Name", StringArray{"Wukong", "Bajie", "Wujing", "Sanzang"}},
+                                   {"Lv", IntArray{9, 8, 7, 6}},
+                                   {"AddTeamExp", IntArray{900, 800, 700, 60}}}));
   EXPECT_EQ(player.screenshot("fight-ranks").widget("svList").children().size(), 4u);
   player.tap("btnClose");
   leaveFight(player);

@@ -63,7 +63,7 @@ NetObjectPtr fightOf(const std::vector<Wave>& heroes, const std::vector<Wave>& e
 NetObjectPtr fightOf(const Wave& fighters) {
   Wave heroes, enemies;
   for (const Fighter& fighter : fighters) (fighter.slot < 6 ? heroes : enemies).push_back(fighter);
-  return fightOf(std::vector{heroes}, std::vector{enemies});
+  return fightOf({heroes}, {enemies});
 }
 
 }  // namespace velk

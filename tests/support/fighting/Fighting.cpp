@@ -19,7 +19,8 @@ VantoGUIFight* findFight(Node& node) {
 
 Command bestCommand(FightScreen& screen, int slot) {
   if (screen.teachStep() == kLessonTap || screen.field().peek(slot, NPC_ATT_SP) < kFullSp) return Command::Attack;
-  const bool second = screen.teachStep() != kLessonSwipeUp && screen.field().peek(slot, NPC_ATT_STAR) >= kStarsForSkill2;
+  const bool second =
+      screen.teachStep() != kLessonSwipeUp && screen.field().peek(slot, NPC_ATT_STAR) >= kStarsForSkill2;
   return second ? Command::Skill2 : Command::Skill1;
 }
 

@@ -111,7 +111,8 @@ std::optional<Command> HeroCards::gestureOf(int slot, const Touch& touch) const 
 
 void HeroCards::obey(int slot, Command command) {
   Battlefield& field = mScreen.field();
-  if (!field.isActive(slot) || !Turns::canObey(field, slot, command) || !mScreen.tutorial.accepts(slot, command)) return;
+  if (!field.isActive(slot) || !Turns::canObey(field, slot, command) || !mScreen.tutorial.accepts(slot, command))
+    return;
   mScreen.tutorial.onCommand();
   mHint.HideBisha();
   mScreen.battle.command(slot, command);

@@ -51,7 +51,9 @@ void ActionPlayback::start() {
   }
 }
 
-bool ActionPlayback::isOver() const { return mOpenParts == 0 && std::count(mLanded.begin(), mLanded.end(), false) == 0; }
+bool ActionPlayback::isOver() const {
+  return mOpenParts == 0 && std::count(mLanded.begin(), mLanded.end(), false) == 0;
+}
 
 bool ActionPlayback::owesBlow(int slot) const {
   for (int i = 0; i < effectCount(); ++i) {

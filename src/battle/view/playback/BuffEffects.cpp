@@ -80,7 +80,10 @@ void BuffEffects::showCurse(int slot, int kind, int change) {
   if (kind == BUFF_BINGDONG) fit(*effect, overScale(unit.body()));
   if (kind == BUFF_ATK_DOWN) {
     effect->setScale(2);
-    unit.body().add(mScreen.stage.createArmature("ani/aniSkillTx12"), curse->z, kAgeingOnsetTag)->play(kIdle).setScale(2);
+    unit.body()
+        .add(mScreen.stage.createArmature("ani/aniSkillTx12"), curse->z, kAgeingOnsetTag)
+        ->play(kIdle)
+        .setScale(2);
   }
 }
 

@@ -67,9 +67,9 @@ std::string_view hitSoundOf(int skill) {
   if (isOneOf(skill, {61, 63})) return "sound/f28_2.mp3";
   if (isOneOf(skill, {65, 67})) return "sound/f30_2.mp3";
   if (isOneOf(skill, {69, 71})) return "sound/f31_2.mp3";
-  const bool thuds = isOneOf(skill, {0,   1,   12,  24,  28,  32,  44,  48,  52,  56,  60,  64,  68,  72,
-                                     76,  80,  84,  88,  92,  96,  100, 104, 108, 112, 120, 121, 123, 124,
-                                     125, 127, 128, 129, 131, 133, 135, 136, 137, 139, 140, 144, 148});
+  const bool thuds = isOneOf(
+      skill, {0,   1,   12,  24,  28,  32,  44,  48,  52,  56,  60,  64,  68,  72,  76,  80,  84,  88,  92,  96, 100,
+              104, 108, 112, 120, 121, 123, 124, 125, 127, 128, 129, 131, 133, 135, 136, 137, 139, 140, 144, 148});
   return thuds ? "sound/f2_2.mp3" : "";
 }
 

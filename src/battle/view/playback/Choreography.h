@@ -6,11 +6,11 @@
 namespace velk {
 
 enum class Family {
-  Plain,      // no playback of its own: the blows simply land
-  Strike,     // runs to one target and attacks
-  Rush,       // runs to one target and casts
-  Chain,      // runs to two targets in turn and casts at each
-  Leap,       // casts while it leaps at one target
+  Plain,   // no playback of its own: the blows simply land
+  Strike,  // runs to one target and attacks
+  Rush,    // runs to one target and casts
+  Chain,   // runs to two targets in turn and casts at each
+  Leap,    // casts while it leaps at one target
   DoubleLeap,
   Cast,       // stays and casts at one target
   CastAll,    // stays and casts at every target

@@ -30,12 +30,12 @@ class Clone : public std::enable_shared_from_this<Clone> {
     const Vec2 goal = mScreen.units.GetAttackNpcPos(mAttacker, mErrand.target);
     const float half = 0.25f * mScreen.stage.mSpeedFactor;
     const auto self = shared_from_this();
-    mBody->run(act::sequence(
-        act::fadeTo(delay, kGhostOpacity),
-        act::call([self] { self->mBody->setZOrder(Flight::zSettingOut(self->mAttacker, self->mErrand.target)); }),
-        act::moveTo(half, (mBody->position() + goal) / 2),
-        act::call([self] { self->mBody->setZOrder(Flight::zAtTarget(self->mErrand.target)); }),
-        act::moveTo(half, goal), act::call([self] { self->arrive(); })));
+    mBody->run(act::sequence(act::fadeTo(delay, kGhostOpacity), act::call([self] {
+                               self->mBody->setZOrder(Flight::zSettingOut(self->mAttacker, self->mErrand.target));
+                             }),
+                             act::moveTo(half, (mBody->position() + goal) / 2),
+                             act::call([self] { self->mBody->setZOrder(Flight::zAtTarget(self->mErrand.target)); }),
+                             act::moveTo(half, goal), act::call([self] { self->arrive(); })));
   }
 
  private:
@@ -102,7 +102,8 @@ class Clone : public std::enable_shared_from_this<Clone> {
 void send(FightScreen& screen, int attacker, std::vector<Errand> errands, std::function<void()> onDone) {
   // Of two targets equally far, the later one counts as nearer.
   std::ranges::reverse(errands);
-  std::ranges::stable_sort(errands, {}, [&](const Errand& each) { return screen.units.GetFlyTime(attacker, each.target); });
+  std::ranges::stable_sort(errands, {},
+                           [&](const Errand& each) { return screen.units.GetFlyTime(attacker, each.target); });
   for (std::size_t rank = 1; rank <= errands.size(); ++rank) {
     std::make_shared<Clone>(screen, attacker, errands[rank - 1], rank == errands.size() ? onDone : Step())
         ->setOut(kStagger * static_cast<float>(rank));

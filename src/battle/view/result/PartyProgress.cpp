@@ -50,7 +50,10 @@ void PartyProgress::showRank() {
   if (lastRank <= 0 || lastRank == rank) return;
   const Ui arrow = mEndLayout["imgUp"].enabled(true).picture(rank < lastRank ? "img/ui_403.png" : "img/ui_413.png");
   arrow.x(place.x() + scaledWidth(place) + scaledWidth(arrow) / 2);
-  mEndLayout["labelUp"].enabled(true).x(arrow.x() + scaledWidth(arrow) / 2).text(std::abs(std::int64_t{lastRank} - rank));
+  mEndLayout["labelUp"]
+      .enabled(true)
+      .x(arrow.x() + scaledWidth(arrow) / 2)
+      .text(std::abs(std::int64_t{lastRank} - rank));
 }
 
 void PartyProgress::growFrom(int level, int percent) {

@@ -54,7 +54,8 @@ void RankList::SetMongenRank(const NetObjectPtr& reply) {
   const Ui list = mRankLayout["svList"].clearChildren();
   list.innerSize({list.width(), kRowPitch * count});
   for (int i = 0; i < count; ++i) {
-    const Ui row = list.add(Ui::makePanel().picture("img/ui_428.png").slice({9, 9, 2, 2}).size(list.width(), kRowHeight));
+    const Ui row =
+        list.add(Ui::makePanel().picture("img/ui_428.png").slice({9, 9, 2, 2}).size(list.width(), kRowHeight));
     row.position(0, list.inner().height() - kRowHeight - kRowPitch * i);
     addPlace(row, i);
     addText(row, names[i], 90, 0).fitWidth(125);

@@ -17,8 +17,18 @@ constexpr int kDimming = 1;  // an action's tag
 
 // Fractions of the band above the control panel.
 constexpr std::array<Vec2, kSlotCount> kSlotFractions{{
-    {0.335f, 0.60f}, {0.32f, 0.38f}, {0.33f, 0.16f}, {0.155f, 0.55f}, {0.14f, 0.38f}, {0.15f, 0.21f},
-    {0.665f, 0.60f}, {0.68f, 0.38f}, {0.67f, 0.16f}, {0.845f, 0.55f}, {0.86f, 0.38f}, {0.85f, 0.21f},
+    {0.335f, 0.60f},
+    {0.32f, 0.38f},
+    {0.33f, 0.16f},
+    {0.155f, 0.55f},
+    {0.14f, 0.38f},
+    {0.15f, 0.21f},
+    {0.665f, 0.60f},
+    {0.68f, 0.38f},
+    {0.67f, 0.16f},
+    {0.845f, 0.55f},
+    {0.86f, 0.38f},
+    {0.85f, 0.21f},
 }};
 constexpr std::array<int, kSideSize> kSlotZOrders{1000, 1300, 1500, 1100, 1200, 1400};
 

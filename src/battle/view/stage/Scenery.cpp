@@ -23,7 +23,8 @@ struct DungeonRange {
   int background;
 };
 // The first match holds.
-constexpr DungeonRange kDungeonRanges[] = {{1100, 1300, 0}, {400, 500, 1}, {200, 800, 2}, {800, 900, 1}, {900, 1100, 4}};
+constexpr DungeonRange kDungeonRanges[] = {
+    {1100, 1300, 0}, {400, 500, 1}, {200, 800, 2}, {800, 900, 1}, {900, 1100, 4}};
 
 int dungeonBackground(int fbIndex) {
   for (const DungeonRange& range : kDungeonRanges) {
@@ -34,10 +35,9 @@ int dungeonBackground(int fbIndex) {
 
 // One crossing of the sky: `way` is 1 to the right and -1 to the left, `rise` and `size` hold at the halfway point.
 Action phoenixFlight(float way, float rise, float size) {
-  return act::sequence(act::fadeTo(0.5f, 255),
-                       act::together(act::moveBy(15, {120 * way, rise}), act::scaleTo(15, size * way, size)),
-                       act::together(act::moveBy(15, {120 * way, -rise}), act::scaleTo(15, 0.8f * way, 0.8f)),
-                       act::fadeTo(0.5f, 0));
+  return act::sequence(
+      act::fadeTo(0.5f, 255), act::together(act::moveBy(15, {120 * way, rise}), act::scaleTo(15, size * way, size)),
+      act::together(act::moveBy(15, {120 * way, -rise}), act::scaleTo(15, 0.8f * way, 0.8f)), act::fadeTo(0.5f, 0));
 }
 
 Node& addPhoenix(Node& background, float way, int z) {

@@ -56,11 +56,12 @@ void UnitView::setZOrder(int z) {
 
 void UnitView::travel(float delay, Vec2 destination, float halfSeconds, std::function<void()> onHalfway,
                       std::function<void()> onArrival) {
-  Ui(mBody).stopAction(kTravelling).run(
-      act::sequence(act::delay(delay), act::moveTo(halfSeconds, (position() + destination) / 2),
-                    act::call(std::move(onHalfway)), act::moveTo(halfSeconds, destination),
-                    act::call(std::move(onArrival))),
-      kTravelling);
+  Ui(mBody)
+      .stopAction(kTravelling)
+      .run(act::sequence(act::delay(delay), act::moveTo(halfSeconds, (position() + destination) / 2),
+                         act::call(std::move(onHalfway)), act::moveTo(halfSeconds, destination),
+                         act::call(std::move(onArrival))),
+           kTravelling);
   const Action follow = act::moveTo(2 * halfSeconds, destination + mScreen.bars.floatingOffset(mSlot));
   mScreen.bars.floatingBar(mSlot).stopAction(kTravelling).run(act::sequence(act::delay(delay), follow), kTravelling);
 }
