@@ -40,6 +40,9 @@ constexpr Command kCommands[] = {
     {"BuyItem", buyPadEvent},
 
     // Heroes
+    {"XiuXian", cultivate},
+    {"GetTeam", arrangeLineup},
+    {"Qing1", summon},
 
     // Dungeon selection, teams and the tower
 

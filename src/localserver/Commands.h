@@ -34,6 +34,9 @@ Reply useAltar(Request& request);
 Reply buyPadEvent(Request& request);
 
 // Heroes
+Reply cultivate(Request& request);
+Reply arrangeLineup(Request& request);
+Reply summon(Request& request);
 
 // Dungeon selection, teams and the tower
 

@@ -1,4 +1,4 @@
-// Not built yet: only what the hub calls.
+// One hero's values and skills, over the list that named the hero.
 #pragma once
 
 #include "hub/frame/Panel.h"
@@ -9,7 +9,12 @@ class HeroDetailPanel : public Panel {
  public:
   explicit HeroDetailPanel(VantoGUIWorld& world) : Panel(world, "ui/uiNpcAtt/uiNpcAtt.json") {}
 
-  void ShowNpcDetail(const CNpc*) {}
+  // Keeps nothing of the unit. Without one the panel is blank.
+  void ShowNpcDetail(const CNpc* hero);
+
+ private:
+  void menuNpcAttCloseCallback();
+  void showValues(const CNpc& hero);
 };
 
 }  // namespace velk

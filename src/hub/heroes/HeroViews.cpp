@@ -1,0 +1,71 @@
+#include "hub/heroes/HeroViews.h"
+
+#include <algorithm>
+
+#include "core/CUserData.h"
+#include "hub/VantoGUIWorld.h"
+#include "platform/engine/armature/Armature.h"
+
+namespace velk {
+namespace {
+
+constexpr int kCaptionZ = 401;
+// The feet stand just behind the name.
+constexpr Vec2 kFeetOnPedestal{0, 14};
+
+}  // namespace
+
+std::vector<CNpc> heroListOf(const NetObjectPtr& reply, const CUserData& user) {
+  std::vector<CNpc> heroes;
+  for (const NetObjectPtr& entry : GameTools::GetSfsObjects(reply, "HeroList")) heroes.emplace_back(entry, &user);
+  return heroes;
+}
+
+int starOf(const CNpc& hero) { return std::clamp(hero.GetAtt(NPC_ATT_STAR), 0, kLastStar); }
+
+std::string portraitOf(int npc) { return fmt::format("img/touxiang_{}.png", npc); }
+
+std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+  const CSkill* skill = user.skill(hero.GetTemplate().GetAtt(slot.skill));
+  return skill ? skill->GetName() : "";
+}
+
+std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+  const int id = hero.GetTemplate().GetAtt(slot.skill);
+  const CSkill* skill = user.skill(id);
+  return skill ? GameTools::ChangeStrStr(skill->GetDes(), 0, CUserData::GetSkillNum(id, hero.GetAtt(slot.level))) : "";
+}
+
+std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale) {
+  auto body = CUserData::ReadArmatureNpc(hero.GetTemplate().GetAtt(TMPL_ATT_ID), star);
+  body->onFrameEvent(VantoGUIWorld::OnArmAniEnd).play(0).setScale(scale);
+  return body;
+}
+
+std::shared_ptr<Armature> makeEffect(std::string_view folder) {
+  auto effect = Armature::create(folder);
+  effect->onFrameEvent(VantoGUIWorld::OnArmAniEnd).play(0);
+  return effect;
+}
+
+void addStarMarks(const Ui& parent, int star, Vec2 left, int z) {
+  for (int i = 0; i <= star; ++i) {
+    const Ui mark = parent.add(Ui::makeImage(kStarMark), z).anchor(0, 0.5f);
+    mark.position(left.x + static_cast<float>(i) * mark.width(), left.y);
+  }
+}
+
+float starMarksWidth(int star) { return static_cast<float>(star + 1) * Ui::pictureSize(kStarMark).width; }
+
+void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend) {
+  const int star = starOf(hero);
+  pedestal.attach(makeHeroArmature(hero, star, scale))->setSpeed(1.2f).play(1).setPosition(kFeetOnPedestal);
+  const auto caption = [&](const std::string& text, int y) {
+    return pedestal.add(Ui::makeLabel(text, 20), kCaptionZ).outline().position(0, y);
+  };
+  caption(fmt::format("Lv.{}", hero.GetAtt(NPC_ATT_LEVEL)), isFriend ? -12 : -11).name("labelHeroLv");
+  caption(hero.GetTemplate().GetName(), 6).name("labelHeroName");
+  addStarMarks(pedestal, star, {-starMarksWidth(star) / 2, -35}, kCaptionZ);
+}
+
+}  // namespace velk

@@ -1,0 +1,56 @@
+// The ways of showing a hero that the hub's panels share.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/CNpc.h"
+#include "platform/engine/ui/Ui.h"
+
+namespace velk {
+
+class Armature;
+class CUserData;
+
+inline constexpr int kLastStar = 4;
+inline constexpr int kStarCount = kLastStar + 1;
+inline constexpr std::string_view kStarMark = "img/ui_178.png";
+
+struct SkillSlot {
+  TmplAtt skill;
+  NpcAtt level;
+  int opensAtStar;
+};
+
+inline constexpr std::array<SkillSlot, 3> kSkillSlots = {{
+    {TMPL_ATT_SKILL1, NPC_ATT_SKILL1_LV, 0},
+    {TMPL_ATT_OPEN_SKILL, NPC_ATT_OPEN_SKILL_LV, 1},
+    {TMPL_ATT_SKILL2, NPC_ATT_SKILL2_LV, 3},
+}};
+
+// The units of a reply's "HeroList".
+std::vector<CNpc> heroListOf(const NetObjectPtr& reply, const CUserData& user);
+
+// From 0 to kLastStar, whatever the server sent. A hero wears one mark more than its grade.
+int starOf(const CNpc& hero);
+std::string portraitOf(int npc);
+
+// Empty for a skill that the table lacks.
+std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
+std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
+
+// Standing, and answering the hub's frame events.
+std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale);
+// Plays once and removes itself.
+std::shared_ptr<Armature> makeEffect(std::string_view folder);
+
+// The marks of a star grade, in a row that starts at `left`.
+void addStarMarks(const Ui& parent, int star, Vec2 left, int z = 0);
+float starMarksWidth(int star);
+
+// Adds the cheering hero to a pedestal, with name, level and stars.
+void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend);
+
+}  // namespace velk
