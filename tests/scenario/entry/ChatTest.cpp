@@ -1,0 +1,45 @@
+#include "support/player/Player.h"
+
+namespace velk {
+namespace {
+
+constexpr int kFirstBook = 18003;
+
+// With nothing to spend, the fox has no hint to put over the bar.
+Player inQuietHub() { return Player::inHub({.coins = 0, .items = {{ITEM_TAOZI, 0}, {kFirstBook, 0}}}); }
+
+void say(server::TestClient& client, const std::string& text) {
+  client.link().sendPublicMessage(text, makeObject({{"Name", "Pigsy"}}), "The Lobby");
+}
+
+TEST(Chat, LinesGoBothWaysAndAnEmptyOneIsNotSent) {
+  auto player = inQuietHub();
+  const auto other = player.another("other", {.name = "Pigsy"});
+  player.tap("btnOpenChat").typeInto("strInput", "Hello 悟空").wait(0.3f).screenshot("chat-typing");
+  player.tap("btnSend").waitForText("Wukong:Hello 悟空");
+  EXPECT_EQ(other->takeEvent(NetEventType::PUBLIC_MESSAGE)->getString("message"), "Hello 悟空");
+
+  say(*other, "Is it #lunch# yet? 😀");
+  player.waitForText("yet? 😀").tap("strInput").wait(0.3f).tap("btnSend").wait(1).screenshot("chat");
+  EXPECT_EQ(player.wire().count("chat"), 1);
+  EXPECT_EQ(player.widget("paneChat").y(), 0);
+}
+
+TEST(Chat, TheLastFortyLinesWaitWhileThePanelIsClosed) {
+  auto player = inQuietHub();
+  const auto other = player.another("other", {.name = "Pigsy"});
+  for (int line = 1; line <= 41; ++line) say(*other, fmt::format("line {}.", line));
+  player.wait(0.2f);
+  EXPECT_EQ(player.text("nMsgChat"), "41");
+
+  player.tap("btnOpenChat").waitForText("line 41.");
+  EXPECT_TRUE(player.sees("line 2."));
+  EXPECT_FALSE(player.sees("line 1."));
+
+  // Closed while it is lifted, it comes back in its place.
+  player.tap("strInput").wait(0.3f).tap("btnCloseChat").waitGone("paneChat").tap("btnOpenChat").waitForText("line 41.");
+  EXPECT_EQ(player.widget("paneChat").y(), 0);
+}
+
+}  // namespace
+}  // namespace velk
