@@ -5,6 +5,7 @@
 
 #include "packer/Packer.h"
 #include "packer/art/Library.h"
+#include "packer/sound/Synth.h"
 #include "packer/tables/Wrap.h"
 #include "platform/base/Assets.h"
 
@@ -80,6 +81,31 @@ TEST_F(PackerTest, SaysWhichSourceIsWrongAndHow) {
     sheet("s.svg", body);
     EXPECT_THAT(run().problems, ElementsAre(AllOf(testing::StartsWith("art/s.svg: "), HasSubstr(problem))));
   }
+}
+
+TEST_F(PackerTest, RefusesASoundThatItCannotPlay) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<voice notes="A4 H4"/>)", "\"H4\" is not a note"},
+      {R"(<voice notes="A4:-1"/>)", "\"A4:-1\" is not a note"},
+      {R"(<voice notes="A4" decay="0"/>)", "decay cannot be"},
+      {R"(<voice notes="A4" partials="1"/>)", "partials cannot be"},
+      {"", "no voice"},
+  };
+  for (const auto& [body, problem] : cases) {
+    write("sound/s.xml", fmt::format(R"(<sounds><sound file="a.wav">{}</sound></sounds>)", body));
+    EXPECT_THAT(run().problems, ElementsAre(AllOf(testing::StartsWith("sound/s.xml: a.wav: "), HasSubstr(problem))));
+  }
+}
+
+TEST(SynthTest, ALoopIsInTuneRingsOnIntoItsStartAndCannotClip) {
+  const Voice lateNote{.notes = {{.start = 0.9, .pitch = 440}}, .partials = {{1, 1}}, .gain = 10, .decay = 0.9};
+  const Samples loop = synthesise({.voices = {lateNote}, .reverb = 0, .level = 0, .loop = 1});
+  ASSERT_EQ(loop.size(), kSampleRate);
+  EXPECT_THAT(loop, testing::Each(testing::FloatNear(0, 0.71f)));
+
+  int waves = 0;
+  for (size_t i = 1; i < loop.size() / 2; ++i) waves += loop[i - 1] < 0 && loop[i] >= 0;
+  EXPECT_NEAR(waves, 220, 1);
 }
 
 TEST_F(PackerTest, WrapsTheTextsThatTheRulesName) {
