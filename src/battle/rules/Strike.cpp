@@ -6,6 +6,7 @@
 #include "battle/rules/Skills.h"
 #include "core/model/GameTables.h"
 #include "core/model/Saturate.h"
+#include "platform/base/Log.h"
 
 namespace velk {
 namespace {
@@ -247,9 +248,11 @@ int Strike::lessonBook() const {
 
 // Only the script gets the blow: the attacker's health stays as it is.
 void Strike::reflect() {
+  Log::debug("Fenshen 6666666666666666666");
   if (Skills::IsPuGong(mSkill) && mField.talent(mTarget) == kReflectTalent && mField.roll(kReflectPercent, 100)) {
     mScript.effects.push_back({mAttacker, NPC_ATT_HP, -(mDamage / 2)});
   }
+  Log::debug("Fenshen aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
 }
 
 void Strike::scaleDamage(float factor) { mDamage = sat::toInt(static_cast<float>(mDamage) * factor); }

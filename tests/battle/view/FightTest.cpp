@@ -103,9 +103,9 @@ TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
 TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
   const NetObjectPtr description =
       fightOf({{{.slot = 0, .role = 37, .star = 4, .attack = 900, .spGain = 100}}},
-              {{{.slot = 6, .role = 11}}, {{.slot = 6, .role = 10}, {.slot = 9, .role = 33}}});
+              {{{.slot = 6, .role = 11}}, {{.slot = 6, .role = 10}, {.slot = 9, .role = 30}}});
   description->put("LeaderPos", 3)
-      .put("fd", makeObject({{"fdi", "0;21000;2;6;21000;3;6;10000;450"}, {"fdh", "9;20033;1"}}));
+      .put("fd", makeObject({{"fdi", "0;21000;2;6;21000;3;6;10000;450"}, {"fdh", "9;20030;1"}}));
   FightScreen& screen = open(description);
   player.tap("btnSpeed").tap("cbAuto");
   EXPECT_FLOAT_EQ(screen.stage.speed(), 2.5f);

@@ -1,8 +1,21 @@
 #include "battle/view/controls/SkillHint.h"
 
+#include <algorithm>
+
 #include "battle/view/FightScreen.h"
 
 namespace velk {
+namespace {
+
+// The name's ribbon is wider than a card, and must stay on the screen over the outer ones.
+void showName(const Ui& name, int skill) {
+  const Ui ribbon = name.picture("img/s{}.png", skill).parent();
+  const float half = ribbon.width() / 2;
+  const float middle = ribbon.parent().worldBounds().center().x;
+  ribbon.moveBy({std::clamp(middle, half, kDesignSize.width - half) - ribbon.worldPosition().x, 0});
+}
+
+}  // namespace
 
 void SkillHint::ShowBisha12(int slot) {
   const Ui hint = show(slot);
@@ -22,8 +35,8 @@ Ui SkillHint::show(int slot) {
   const Ui hint = pane().visible(true);
   hint.position(mScreen.cards.card(slot).worldBounds().center() - hint.parent().worldPosition());
   hint["imgBishaNoSp"].visible(field.read(slot, NPC_ATT_SP) < kFullSp);
-  hint["imgBiSha1Name"].picture("img/s{}.png", field.trait(slot, TMPL_ATT_SKILL1));
-  hint["imgBiSha2Name"].picture("img/s{}.png", field.trait(slot, TMPL_ATT_SKILL2));
+  showName(hint["imgBiSha1Name"], field.trait(slot, TMPL_ATT_SKILL1));
+  showName(hint["imgBiSha2Name"], field.trait(slot, TMPL_ATT_SKILL2));
   return hint;
 }
 

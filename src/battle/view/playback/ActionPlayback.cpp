@@ -131,8 +131,7 @@ void ActionPlayback::PlayActionStart8() {
 }
 
 void ActionPlayback::PlayActionBack() {
-  attacker().turnAbout();
-  callFlyStart();
+  callBackToMid();
   attacker().travel(0, mScreen.stage.GetNpcPos(mScript.attacker), mScreen.units.GetFlyTime(mScript.attacker, target()),
                     guarded([this] { callFlyMidBack(); }), guarded([this] { callPlayEnd(); }));
 }
@@ -149,6 +148,11 @@ void ActionPlayback::callPlayAttacked() {
   if (mChoreography.family != Family::Strike) return PlayActionStart456();
   playSound();
   attacker().play(kAttack);
+}
+
+void ActionPlayback::callBackToMid() {
+  attacker().turnAbout();
+  callFlyStart();
 }
 
 void ActionPlayback::callFlyMidBack() { attacker().setZOrder(Flight::zComingHome(mScript.attacker, target())); }

@@ -46,6 +46,7 @@ class ActionPlayback : public std::enable_shared_from_this<ActionPlayback> {
   void callFlyStart();
   void callFlyMidGo();
   void callPlayAttacked();
+  void callBackToMid();
   void callFlyMidBack();
   void callPlayEnd();
 

@@ -6,6 +6,7 @@
 #include "battle/view/FightScreen.h"
 #include "battle/view/playback/Banners.h"
 #include "battle/view/playback/HitReaction.h"
+#include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
 
@@ -57,6 +58,12 @@ void fit(Armature& effect, float height) {
   if (effect.contentSize().height > 0) effect.setScale(height / effect.contentSize().height);
 }
 
+void playIce(Armature& ice, int movement) {
+  Log::debug("####### BING DONG {} #########", movement);
+  ice.play(movement);
+  if (movement != kIdle) Audio::playEffect("sound/sb54.mp3");
+}
+
 float overScale(const Armature& body) { return body.contentSize().height / body.scaleY(); }
 
 }  // namespace
@@ -65,7 +72,9 @@ void BuffEffects::announce(int attacker, int target) {
   const auto buff = Buffs::announce(mScreen.field(), attacker, target);
   if (!buff) return;
   showName(target, buff->kind);
-  if (buff->kind == BUFF_BINGDONG && find(target, BUFF_BINGDONG)) return refreeze(target);
+  if (Effect* ice = find(target, BUFF_BINGDONG); ice && buff->kind == BUFF_BINGDONG) {
+    return playIce(*ice->armature, kRefreeze);
+  }
   showCurse(target, buff->kind, buff->change);
 }
 
@@ -77,7 +86,10 @@ void BuffEffects::showCurse(int slot, int kind, int change) {
   const float height = kind == BUFF_SKIP_ACTION ? unit.height() : unit.body().contentSize().height;
   effect->play(curse->movement).setPosition(0, height * curse->lift);
   if (curse->sound) Audio::playEffect(curse->sound);
-  if (kind == BUFF_BINGDONG) fit(*effect, overScale(unit.body()));
+  if (kind == BUFF_BINGDONG) {
+    fit(*effect, overScale(unit.body()));
+    playIce(*effect, kIdle);
+  }
   if (kind == BUFF_ATK_DOWN) {
     effect->setScale(2);
     unit.body()
@@ -87,16 +99,9 @@ void BuffEffects::showCurse(int slot, int kind, int change) {
   }
 }
 
-void BuffEffects::refreeze(int slot) {
-  find(slot, BUFF_BINGDONG)->armature->play(kRefreeze);
-  Audio::playEffect("sound/sb54.mp3");
-}
-
 void BuffEffects::shatterIce(int slot) {
   Effect* ice = find(slot, BUFF_BINGDONG);
-  if (!ice || !Buffs::CheckBuff(mScreen.field(), slot, BUFF_BINGDONG)) return;
-  ice->armature->play(kShatter);
-  Audio::playEffect("sound/sb54.mp3");
+  if (ice && Buffs::CheckBuff(mScreen.field(), slot, BUFF_BINGDONG)) playIce(*ice->armature, kShatter);
 }
 
 // The unit hides behind its shield until the effect ends.

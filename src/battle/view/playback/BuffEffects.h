@@ -46,7 +46,6 @@ class BuffEffects {
   Armature* attach(int slot, int kind, int z, int change = 0);
   void showName(int slot, int kind);
   void showCurse(int slot, int kind, int change);
-  void refreeze(int slot);
 
   void OnEffectAniEnd(Armature& effect, int slot, int kind, const std::string& event);
   void showBlow(int slot, int change, bool quiet = false);
