@@ -80,11 +80,13 @@ std::string CPrintText::shown(int colour) const {
 
 void CPrintText::show(int lastCharacter) {
   const auto layer = [&](int colour) {
-    return GameTools::CopyChars(mText, lastCharacter, mFontSize, sat::toInt(mSize.width), mKeepLines, colour, 0);
+    const int width = sat::toInt(mSize.width);
+    return mMultiColour ? GameTools::markedLayer(mText, lastCharacter, mFontSize, width, mKeepLines, colour, kGhostMark)
+                        : GameTools::CopyChars(mText, lastCharacter, mFontSize, width, mKeepLines, colour, 0);
   };
   if (mLabel) mLabel->setText(layer(0));
   for (int colour = 1; colour <= std::ssize(mColourLabels); ++colour) {
-    // A colour that the text never opens would be blanks only.
+    // A colour that the text never opens has nothing to draw.
     if (mText.find(GameTools::kMarkup[colour - 1]) != std::string::npos)
       mColourLabels[colour - 1]->setText(layer(colour));
   }

@@ -197,7 +197,7 @@ TEST_F(OverGame, TextTypesItselfOutAndTheSecondTapMovesOn) {
   stage.wait(0.35f);
   EXPECT_EQ(text->shown(), "ab\n");
   EXPECT_FALSE(text->Press());
-  EXPECT_EQ(text->shown(2), "    c\n");
+  EXPECT_EQ(text->shown(2), fmt::format("{0}a{0}bc\n", kGhostMark)) << "the layers line up in any font";
   EXPECT_EQ(fox->movement(), 1);
   EXPECT_TRUE(text->Press());
 

@@ -29,7 +29,8 @@ Glyph blanked(std::string_view character, int fontSize, bool endsText) {
 // Colours do not nest: inside one, only its own markup character counts.
 int colourAfterMarkup(int current, int markup) { return current == 0 ? markup : current == markup ? 0 : current; }
 
-std::vector<std::string> layOut(std::string_view text, int n, int fontSize, int lineWidth, int colour, int start) {
+std::vector<std::string> layOut(std::string_view text, int n, int fontSize, int lineWidth, int colour, int start,
+                                char mark = 0) {
   if (start < 0 || start >= std::ssize(text)) return {};
   text.remove_prefix(static_cast<std::size_t>(start));
 
@@ -42,7 +43,9 @@ std::vector<std::string> layOut(std::string_view text, int n, int fontSize, int 
     if (const auto markup = kMarkup.find(character); markup != std::string_view::npos) {
       current = colourAfterMarkup(current, static_cast<int>(markup) + 1);
     } else {
-      const Glyph glyph = current == colour ? shown(character, fontSize) : blanked(character, fontSize, text.empty());
+      if (mark && current != colour) lines.back() += mark;
+      const Glyph glyph =
+          mark || current == colour ? shown(character, fontSize) : blanked(character, fontSize, text.empty());
       lines.back() += glyph.text;
       width += glyph.width;
     }
@@ -54,14 +57,22 @@ std::vector<std::string> layOut(std::string_view text, int n, int fontSize, int 
   }
 }
 
-}  // namespace
-
-std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, int start) {
-  const auto lines = layOut(text, n, fontSize, lineWidth, colour, start);
+std::string lastLines(const std::vector<std::string>& lines, int keepLines) {
   const auto kept = std::min<std::ptrdiff_t>(std::max(keepLines, 1), std::ssize(lines));
   std::string layer;
   for (auto line = lines.end() - kept; line != lines.end(); ++line) layer += *line + '\n';
   return layer;
+}
+
+}  // namespace
+
+std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, int start) {
+  return lastLines(layOut(text, n, fontSize, lineWidth, colour, start), keepLines);
+}
+
+std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour,
+                        char mark) {
+  return lastLines(layOut(text, n, fontSize, lineWidth, colour, 0, mark), keepLines);
 }
 
 int CountLines(std::string_view text, int n, int fontSize, int lineWidth, int /*keepLines*/, int colour, int start) {

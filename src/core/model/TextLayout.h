@@ -19,6 +19,11 @@ inline constexpr int kAllLines = 9999;
 std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour,
                       int start = 0);
 
+// The same layer for a proportional font, in which no run of blanks is as wide as the word that it stands for: the
+// other colours' characters stay, each behind `mark`.
+std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour,
+                        char mark);
+
 // The lines of that layer, the dropped ones included.
 int CountLines(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, int start = 0);
 

@@ -13,9 +13,9 @@ void followTheLesson(Player& player) {
   } else if (!pointsAt("paneBtn1")) {
     player.tapAt({320, 1000});
   } else if (step == 2) {
-    player.screenshot("tutorial-tap").tap("paneBtn1");
+    player.wait(6).screenshot("tutorial-tap").tap("paneBtn1");
   } else {
-    player.screenshot(fmt::format("tutorial-swipe-{}", step)).drag("paneBtn1", {0, step == 5 ? 150 : -100});
+    player.wait(6).screenshot(fmt::format("tutorial-swipe-{}", step)).drag("paneBtn1", {0, step == 5 ? 150 : -100});
   }
   player.wait(0.5f);
 }

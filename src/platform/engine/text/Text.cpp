@@ -106,8 +106,10 @@ Text::Text(std::string_view utf8, const TextStyle& style)
   float top = mSize.height - (mSize.height - height) * share(style.valign);
   for (const Line& line : lines) {
     Vec2 pen((mSize.width - line.width) * share(style.align), top - mFont->ascent() * mFontSize);
+    bool ghost = false;
     for (char32_t code : line.codes) {
-      if (!isBlank(code)) mGlyphs.push_back({code, pen});
+      if (!isBlank(code) && !ghost) mGlyphs.push_back({code, pen});
+      ghost = code == kGhostMark;
       pen.x += breaker.advance(code);
     }
     top -= lineHeight;

@@ -17,6 +17,9 @@ struct DrawState;
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+// The character after this mark takes its room but is not drawn.
+inline constexpr char kGhostMark = '\x0E';
+
 struct TextStyle {
   float fontSize = 24;
   // Any face that is not installed falls back to the game's own.
