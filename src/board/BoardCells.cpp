@@ -70,7 +70,7 @@ void BoardCells::dropIn(int position) {
 void BoardCells::place(int index) {
   const CellRow row = mMap.cells()[index];
   const Vec2 point = !mRun.isRaid() && mRun.chapter() >= kFirstOnRoadChapter ? row.main : row.object;
-  const int code = mRun.eventAt(index);
+  const int code = mCells[index].code = mRun.eventAt(index);
   switch (eventGroup(code)) {
     case EVENT_TEAM: return placeParty(index, point);
     case EVENT_ENEMY: return placeEnemy(index, point, false);

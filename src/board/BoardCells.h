@@ -11,6 +11,7 @@ class BoardMap;
 class BoardRun;
 
 struct BoardCell : CellObject {
+  int code = 0;  // as it was when the board was built
   bool dug = false;
   bool holdsParty = false;
 };

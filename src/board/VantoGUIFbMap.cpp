@@ -329,6 +329,7 @@ void VantoGUIFbMap::PressDialog() {
 }
 
 void VantoGUIFbMap::CloseDialog() {
+  RemoveHand();
   mDialogs.CloseDialog();
   mEvents.SetBgColor(kWhite);
 }

@@ -134,6 +134,7 @@ class VantoGUIFbMap : public Layer, public BoardScreen {
   void startDialog(const DialogCue& cue, FbMapSub next);
   void PressDialog();
   void CloseDialog();
+  void RemoveHand() { removeChild(TAG_HAND); }
 
   // The player's moves.
   BoardHud::Handlers hudHandlers();

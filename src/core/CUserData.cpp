@@ -13,7 +13,7 @@ using namespace GameTools;
 
 namespace {
 
-constexpr int kStopEvents[] = {40, 80, 90, 401, 402, 500, 200001};
+constexpr int EVENT_STOP_SET[] = {40, 80, 90, 401, 402, 500, 200001};
 
 // The party level that opens each of the six places of the lineup after the first three.
 constexpr int kOpenPlaces = 3;
@@ -116,7 +116,7 @@ bool CUserData::GetTeamUnLock(int slot) const {
   return slot - kOpenPlaces < std::ssize(kPlaceLevels) && roleInt("Lv") >= kPlaceLevels[slot - kOpenPlaces];
 }
 
-bool CUserData::CheckEventStop(int code) { return std::ranges::count(kStopEvents, code) > 0; }
+bool CUserData::CheckEventStop(int code) { return std::ranges::count(EVENT_STOP_SET, code) > 0; }
 
 Ui CUserData::GetItemImg(int id) { return Ui::makeImage(GetItemImgPath(id)); }
 

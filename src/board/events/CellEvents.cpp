@@ -111,7 +111,7 @@ void CellEvents::playEffect(int cell, int code, Callback onDone) {
   SetBgColor(kWhite);
   const int target = mRun.effectTarget();
   const Handle<Armature> hero = mParty.GetPosHero(target);
-  if (!hero || !mCells[cell].armature) return onDone();
+  if (!hero || mCells[cell].code != code || !mCells[cell].armature) return onDone();
   mParty.fadeAllBut(target);
 
   const auto OnEventAniEnd = [this, hero, code, onDone = std::move(onDone)](Armature& effect,
