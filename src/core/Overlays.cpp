@@ -165,9 +165,13 @@ void Overlays::ShowCenter(std::string_view image, int number, float delay) {
                                         act::together(act::moveBy(3, {0, 250}), act::fadeOut(3)), act::removeSelf()));
 }
 
-void Overlays::ShowGains(const IdCountList& items) {
-  float delay = 0;
-  for (const auto& [id, count] : items) ShowCenter(GameTables::GetItemImgPath(id), count, delay++);
+void Overlays::ShowGains(const IdCountList& items, float secondsApart) {
+  float shown = 0;
+  for (const auto& [id, count] : items) ShowCenter(GameTables::GetItemImgPath(id), count, secondsApart * shown++);
+}
+
+void Overlays::ShowHeroGains(const IdCountList& heroes) {
+  for (const IdCount& hero : heroes) ShowCenter(fmt::format("img/touxiang_{}.png", hero.id), 1, 0);
 }
 
 void Overlays::ShowUpper(Node& node, Vec2 point, std::string_view image, int number) {

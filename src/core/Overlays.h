@@ -36,8 +36,9 @@ class Overlays {
   // Gains that float up from the middle of the screen after `delay` seconds.
   void ShowCenter(std::string_view image, std::string_view text, float delay);
   void ShowCenter(std::string_view image, int number, float delay);
-  // A reward's items, one a second.
-  void ShowGains(const IdCountList& items);
+  // A reward's items, one after another, and its heroes.
+  void ShowGains(const IdCountList& items, float secondsApart = 1);
+  void ShowHeroGains(const IdCountList& heroes);
   // A small gain on a node; a number of 0 shows the image alone.
   static void ShowUpper(Node& node, Vec2 point, std::string_view image, int number);
   // What is empty is left out.

@@ -50,6 +50,9 @@ constexpr Command kCommands[] = {
     {"GetShop", showShop},
     {"Chong", purchase},
     {"GetItems", useBag},
+    {"DuiCode", redeemCode},
+    {"Ju", useBowl},
+    {"Qiandao", signIn},
 
     // Daily rewards
 

@@ -44,6 +44,9 @@ Reply summon(Request& request);
 Reply showShop(Request& request);
 Reply purchase(Request& request);
 Reply useBag(Request& request);
+Reply redeemCode(Request& request);
+Reply useBowl(Request& request);
+Reply signIn(Request& request);
 
 // Daily rewards
 

@@ -12,7 +12,7 @@ namespace {
 using namespace GameTools;
 
 enum AlertId : int { kAlertHealthRefused = 8, kAlertNoIngots = 9, kAlertBuyHealth = 10, kAlertBuyDice = 11 };
-enum ReplyCode : int { kOk = 0, kHealthRefused = 300000, kHealthTooDear = 300001, kNoIngots = 600000 };
+constexpr int kOk = 0;
 
 constexpr int kHealthPage = 109;
 constexpr int kDicePrice = 100;
@@ -60,8 +60,8 @@ void BoardShop::onCancel(int id) {
 void BoardShop::RecvShop(const NetObjectPtr& reply) {
   if (GetSfsInt(reply, "p") != kHealthPage) return;
   const int code = GetSfsInt(reply, "code");
-  if (code == kHealthRefused) show(TEXT_BUY_HP_REFUSED, kAlertHealthRefused);
-  if (code == kHealthTooDear) show(TEXT_NEED_MORE_INGOTS, kAlertHealthRefused);
+  if (code == RET_BUY_HP_REFUSED) show(TEXT_BUY_HP_REFUSED, kAlertHealthRefused);
+  if (code == RET_BUY_HP_NO_INGOTS) show(TEXT_NEED_MORE_INGOTS, kAlertHealthRefused);
   const NetObjectPtr role = GetSfsObject(reply, "role");
   if (code != kOk || !role) return;
 
@@ -73,7 +73,7 @@ void BoardShop::RecvShop(const NetObjectPtr& reply) {
 void BoardShop::RecvChongzhi(const NetObjectPtr& reply) {
   mUser.MarkAnswered();
   const int code = GetSfsInt(reply, "code");
-  if (code == kNoIngots) show(TEXT_NO_INGOTS, kAlertNoIngots);
+  if (code == RET_NO_INGOTS) show(TEXT_NO_INGOTS, kAlertNoIngots);
   const NetObjectPtr role = GetSfsObject(reply, "role");
   if (code != kOk || !role) return;
 

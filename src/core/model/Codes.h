@@ -94,17 +94,26 @@ enum ItemId : int {
   ITEM_YUANBAO = 10001,   // ingots
   ITEM_TAOZI = 21000,     // the first of the four experience peaches
   ITEM_DOT_MATERIAL = 22000,
-  ITEM_SHAIZI = 23000,     // dice
+  ITEM_SHAIZI = 23000,  // dice
+  ITEM_LUCKY_POUCH = 25000,
+  ITEM_TALISMAN_SCRAP = 25001,
   ITEM_STAR_BASE = 27000,  // + element x 100 + star
 };
 
 // An item's id / 1000.
 enum ItemClass : int {
+  ITEM_CLASS_CURRENCY = 10,
+  ITEM_CLASS_PIECE = 12,
   ITEM_CLASS_BOOK = 18,
+  ITEM_CLASS_SOUL = 20,
   ITEM_CLASS_EXP = 21,
   ITEM_CLASS_DOT_MATERIAL = 22,
   ITEM_CLASS_HEAL = 24,
+  ITEM_CLASS_LUCKY = 25,
 };
+
+// The refusals of purchases, in the hub and on a board.
+enum PurchaseError : int { RET_BUY_HP_REFUSED = 300000, RET_BUY_HP_NO_INGOTS = 300001, RET_NO_INGOTS = 600000 };
 
 // Steps 0 to 19 are the stages of the tutorial fight.
 enum TeachStep : int {

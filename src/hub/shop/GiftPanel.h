@@ -1,4 +1,4 @@
-// Not built yet: only what the hub calls.
+// The gift that comes with a player's first recharge.
 #pragma once
 
 #include "hub/frame/Panel.h"
@@ -9,7 +9,13 @@ class GiftPanel : public Panel {
  public:
   explicit GiftPanel(VantoGUIWorld& world) : Panel(world, "ui/uiGift/uiGift.json") {}
 
-  void menuGiftCallback() {}
+  void menuGiftCallback();
+
+ private:
+  void EnterGiftMenu();
+  void PlayFirstPayAnimation() { mUi.play("ani"); }
+  void menuGiftPayCallback();
+  void menuGiftCloseCallback() { close(); }
 };
 
 }  // namespace velk

@@ -1,15 +1,26 @@
-// What ingots buy.
+// Recharges, and what ingots buy.
+#include <utility>
+
 #include "localserver/Commands.h"
+#include "localserver/model/Offers.h"
 #include "localserver/model/RoleRecord.h"
 #include "localserver/save/Tables.h"
 
 namespace velk::server {
 namespace {
 
-enum ShopCode : int { RET_BUY_HP_REFUSED = 300000, RET_BUY_HP_NO_INGOTS = 300001 };
+enum ShopCode : int { RET_BUY_HP_REFUSED = 300000, RET_BUY_HP_NO_INGOTS = 300001, RET_NOT_PAID_YET = 600001 };
+enum Purchase : int { kPollOrder = -3, kPlaceOrder = -2, kBuyGoods = 1 };
 
+constexpr int kFirstPage = 100;
 constexpr int kHealthPage = 109;
-constexpr int kBuyGoods = 1;
+
+struct Pack {
+  int ingots = 0;
+  int present = 0;  // ingots on top
+  int price = 0;    // in hundredths of the currency unit
+  VELK_FIELDS(ingots, present, price)
+};
 
 struct Goods {
   int id = 0;
@@ -24,7 +35,9 @@ struct ShopTable {
   int healthPrice = 0;
   int healthAmount = 0;
   std::vector<Goods> goods;
-  VELK_FIELDS(healthPrice, healthAmount, goods)
+  std::vector<Pack> packs;
+  Items firstPayGift;
+  VELK_FIELDS(healthPrice, healthAmount, goods, packs, firstPayGift)
 };
 
 // Bought health may go above the maximum, but only from below it.
@@ -50,10 +63,72 @@ Reply buyGoods(Request& request) {
   return withRole(me, {{"Id", goods->item}, {"Num", goods->count}, {"Price", goods->price}});
 }
 
+Reply placeOrder(Request& request) {
+  const int row = request.number("p1");
+  const Pack* pack = elementAt(table<ShopTable>().packs, row);
+  if (!pack || request.number("p2") != pack->ingots || request.number("p3") != pack->present ||
+      request.number("p4") != pack->price || request.text("p5") != request.game.options().rechargeToken) {
+    return refuse();
+  }
+  Recharges& recharges = request.me().state<Recharges>();
+  recharges.open = RechargeOrder{.id = ++recharges.ordersEver, .pack = row};
+  return makeObject(
+      {{"Id", recharges.open->id}, {"p1", row}, {"p2", pack->ingots}, {"p3", pack->present}, {"p4", pack->price}});
+}
+
+Reply credit(Account& me, const Pack& pack) {
+  Items gains{{kIngots, pack.ingots + pack.present}};
+  if (!std::exchange(me.state<Recharges>().everCredited, true)) addItems(gains, table<ShopTable>().firstPayGift);
+  me.give(gains);
+
+  IntArray ids, counts, paid;
+  for (const auto& [item, count] : gains) {
+    ids.push_back(item);
+    counts.push_back(count);
+    paid.push_back(item == kIngots ? pack.price / 100 : 0);
+  }
+  return withRole(me, {{"Id", numberList(ids)}, {"Num", numberList(counts)}, {"RMB", numberList(paid)}});
+}
+
+Reply pollOrder(Request& request) {
+  std::optional<RechargeOrder>& order = request.me().state<Recharges>().open;
+  if (!order || order->id != request.number("p1")) return refuse();
+  if (!std::exchange(order->polled, true)) {
+    request.keepChanges();
+    return refuse(RET_NOT_PAID_YET);
+  }
+  const Pack* pack = elementAt(table<ShopTable>().packs, order->pack);
+  order.reset();
+  return pack ? credit(request.me(), *pack) : refuse();
+}
+
+// Both lists go with every page, since the client's tabs ask for nothing.
+Reply listStock() {
+  const auto describePack = [](const Pack& pack) {
+    return makeObject({{"Num", pack.ingots}, {"Present", pack.present}, {"Price", pack.price}});
+  };
+  const auto describeGoods = [](const Goods& goods) {
+    return makeObject({{"Id", goods.id}, {"Item", goods.item}, {"Num", goods.count}, {"Price", goods.price}});
+  };
+  const auto& shop = table<ShopTable>();
+  return makeObject({{"Shop0", makeArray(shop.packs, describePack)}, {"Shop1", makeArray(shop.goods, describeGoods)}});
+}
+
 }  // namespace
 
-Reply showShop(Request& request) { return request.number("p") == kHealthPage ? buyHealth(request.me()) : refuse(); }
+Reply showShop(Request& request) {
+  const int page = request.number("p");
+  if (page == kHealthPage) return buyHealth(request.me());
+  return page >= kFirstPage && page < kHealthPage ? listStock() : refuse();
+}
 
-Reply purchase(Request& request) { return request.number("p") == kBuyGoods ? buyGoods(request) : refuse(); }
+Reply purchase(Request& request) {
+  switch (request.number("p")) {
+    case kBuyGoods: return buyGoods(request);
+    case kPlaceOrder: return placeOrder(request);
+    case kPollOrder: return pollOrder(request);
+    default: return refuse();
+  }
+}
 
 }  // namespace velk::server

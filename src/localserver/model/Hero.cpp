@@ -77,6 +77,11 @@ Stats statsOf(const Hero& hero) {
   return stats;
 }
 
+int starStoneOf(const Hero& hero) {
+  constexpr int kFirstStarStone = 27000;
+  return kFirstStarStone + speciesOf(hero.npc).element * 100 + hero.star;
+}
+
 Hero trainedHero(int npc, int level, int star) {
   Hero hero{.npc = npc, .level = level, .star = star};
   hero.points.fill(hero.freePoints() / 3);

@@ -72,6 +72,8 @@ const Species& speciesOf(int npc);
 std::string npcName(int npc);
 
 Stats statsOf(const Hero& hero);
+// The item that raises the hero by a star.
+int starStoneOf(const Hero& hero);
 
 // A hero that the computer has raised to a level: points spread evenly and skills kept up.
 Hero trainedHero(int npc, int level, int star = 0);

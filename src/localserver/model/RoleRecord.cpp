@@ -2,6 +2,7 @@
 
 #include "localserver/Codes.h"
 #include "localserver/model/Dungeons.h"
+#include "localserver/model/Offers.h"
 #include "platform/base/Clock.h"
 
 namespace velk::server {
@@ -80,12 +81,12 @@ void addStronghold(NetObject& role, const Account& account) {
 }
 
 // What lights or hides the hub's buttons.
-void addBadges(NetObject& role, const Account&) {
+void addBadges(NetObject& role, const Account& account) {
   role.put("Task", "");
 
-  role.put("FirstPay", 0);
+  role.put("FirstPay", int{!account.state<Recharges>().everCredited});
 
-  role.put("JubaopenCount", 0);
+  role.put("JubaopenCount", account.state<Bowl>().depositsLeft());
 }
 
 }  // namespace

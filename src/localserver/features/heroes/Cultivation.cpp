@@ -34,7 +34,6 @@ enum Operation : int {
 
 constexpr int kFirstSlotAttribute = 19;
 constexpr int kLastSkillLevel = 49;
-constexpr int kFirstStarStone = 27000;
 // The lesson needs a level's points and a skill level, also from a party that has yet to win a fight.
 constexpr int kLessonLevel = 2;
 
@@ -192,7 +191,7 @@ Reply takeBookOut(Request& request, Hero& hero) {
 
 Reply raiseStar(Request& request, Hero& hero) {
   if (hero.star >= kMaxStar) return refuse(RET_AT_LIMIT);
-  const int stone = kFirstStarStone + speciesOf(hero.npc).element * 100 + hero.star;
+  const int stone = starStoneOf(hero);
   if (request.number("p2") != stone || !request.me().take(stone, hero.star * 5 + 5)) return refuse(RET_NO_MATERIALS);
   ++hero.star;
   request.me().note(Deed::StarUp);

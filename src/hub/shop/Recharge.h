@@ -1,0 +1,40 @@
+// A recharge order on its way: the channel SDK takes the money, and the server is polled until it has credited it.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/scene/Timers.h"
+#include "platform/link/NetObject.h"
+
+namespace velk {
+
+class CUserData;
+class PayCallBack;
+
+// The "p" of a "Chong" request and of its reply.
+enum Purchase : int { kPollOrder = -3, kPlaceOrder = -2, kCredited = 0, kBuyGoods = 1 };
+
+// It goes on when the shop closes, and ends with the hub.
+class Recharge {
+ public:
+  explicit Recharge(CUserData& userData);
+
+  // Hands an order that the server has accepted to the SDK, and starts polling.
+  void pay(const NetObject& order);
+  void GetPayResultStop();
+  // Shows and reports what an order has brought.
+  void showCredit(const NetObject& reply) const;
+
+ private:
+  class PayCallBackImpl;
+
+  void GetPayResult() const;
+
+  CUserData& mUserData;
+  // The SDK holds it weakly, so an answer that comes after the hub has gone is dropped.
+  std::shared_ptr<PayCallBack> mPayCallBack;
+  int mPayOrderId = 0;
+  Timers mTimers;
+};
+
+}  // namespace velk

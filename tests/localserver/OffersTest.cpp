@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "localserver/Codes.h"
+#include "support/server/TestClient.h"
+
+namespace velk::server {
+namespace {
+
+TEST(Offers, AnOrderIsCreditedOnceAndOnlyTheFirstBringsTheGift) {
+  TestServer server;
+  TestClient client(server, Preset{.ingots = 0});
+  const auto order = [&](int ingots) {
+    return client.ask(
+        "Chong", {{"p", -2}, {"p1", 0}, {"p2", ingots}, {"p3", 0}, {"p4", 600}, {"p5", ServerOptions().rechargeToken}});
+  };
+  EXPECT_EQ(order(6000)->getInt("code"), RET_BAD_REQUEST);
+  for (int paid = 1; paid <= 2; ++paid) {
+    const int id = order(60)->getInt("Id");
+    const auto credited = [&](int polledId) { return client.codeOf("Chong", {{"p", -3}, {"p1", polledId}}) == RET_OK; };
+    EXPECT_FALSE(credited(id));
+    EXPECT_FALSE(credited(id - 1));
+    EXPECT_TRUE(credited(id));
+    EXPECT_FALSE(credited(id));
+    EXPECT_EQ(client.count(kIngots), 60 * paid);
+    EXPECT_EQ(client.count(20031), 20);
+  }
+}
+
+TEST(Offers, NothingIsGivenTwiceOrForTheWrongItem) {
+  TestServer server;
+  TestClient client(server, {.ingots = 1000, .items = {{kPeach, 40}, {12000, 19}}});
+  const int today = client.ask("Qiandao", {{"p", -1}})->getInt("qdnd");
+  EXPECT_EQ(client.codeOf("Qiandao", {{"p", today - 1}}), RET_OK);
+  for (const int claim : {today - 1, today, -2}) EXPECT_NE(client.codeOf("Qiandao", {{"p", claim}}), RET_OK);
+
+  for (int use = 8; use <= 11; ++use) {
+    for (const int item : {kPeach, 12000}) EXPECT_NE(client.codeOf("GetItems", {{"p", use}, {"p1", item}}), RET_OK);
+  }
+  for (int deposit = 0; deposit < 3; ++deposit) EXPECT_EQ(client.codeOf("Ju", {{"p", 1}}), RET_OK);
+  EXPECT_EQ(client.codeOf("Ju", {{"p", 1}}), 610000);
+  EXPECT_EQ(client.role()->getInt("JubaopenCount"), 0);
+}
+
+}  // namespace
+}  // namespace velk::server

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/HostCallbacks.h"
+#include "support/player/Player.h"
+
+namespace velk {
+namespace {
+
+using testing::Contains;
+
+// Without the first book, about which the fox would speak.
+Player shopper(int ingots) { return Player::inHub({.ingots = ingots, .coins = 0, .health = 5, .items = {{18003, 0}}}); }
+
+void confirm(Player& player, TextRow text) { player.waitForText(player.user().text(text)).tap("btnAlertOk"); }
+
+void closeIntoHub(Player& player, const char* button) {
+  player.tap(button).waitGone(button).waitUntil([&] { return player.canTap("btnFuben") && player.canTap("btnLong"); });
+}
+
+TEST(Shop, SellsGoodsUntilTheIngotsRunOutAndThenTurnsToTheRechargePage) {
+  auto player = shopper(60);
+  player.tap("btnAddTongqian").wait(1).screenshot("shop-goods");
+  player.tap("btnShop1").tap("btnGoods0");
+  confirm(player, TEXT_PURCHASE_DONE);
+  EXPECT_EQ(player.text("labelShopYuanbao"), "10");
+  EXPECT_EQ(player.text("labelTongqian"), "10000");
+  EXPECT_THAT(player.hostCalls(), Contains("UmengBuy Coins 10000 50"));
+
+  player.tap("btnGoods8");
+  confirm(player, TEXT_NO_INGOTS);
+  player.waitFor("btnPack5").screenshot("shop-packs").tap("btnShop2").wait(0.3f).screenshot("shop-guide");
+  EXPECT_FALSE(player.shown("btnPack5"));
+  closeIntoHub(player, "btnShopClose");
+}
+
+TEST(Shop, EveryRowOfALongListCanBeBoughtAndRefusalsLeaveItUsable) {
+  auto player = shopper(1000);
+  player.wire().refuse("GetShop", 42);
+  player.tap("btnLong").wait(1).screenshot("shop-empty");
+  closeIntoHub(player, "btnShopClose");
+
+  // The alert of this refusal asks the shop to open while it is open.
+  player.wire().refuse("GetShop", 100102);
+  player.tap("btnLong");
+  player.wire().editReply("GetShop", [](NetObject& reply) {
+    const NetArrayPtr goods = reply.getArray("Shop1");
+    while (goods->size() < 20) goods->add(goods->at(0));
+  });
+  confirm(player, TEXT_NO_COINS);
+  player.tap("btnGoods19").wait(0.5f);
+  EXPECT_EQ(player.wire().lastRequest("Chong")->getInt("p1"), 19);
+  closeIntoHub(player, "btnShopClose");
+}
+
+TEST(Shop, SellsHealthOnlyToThoseWhoLackIt) {
+  auto player = shopper(200);
+  player.tap("btnAddHp").wait(0.3f).screenshot("shop-health").tap("btnAlertOk");
+  confirm(player, TEXT_PURCHASE_DONE);
+  EXPECT_EQ(player.text("labelHpNow"), "105");
+  EXPECT_EQ(player.text("labelYuanbao"), "100");
+  player.tap("btnAddHp").tap("btnAlertOk");
+  confirm(player, TEXT_BUY_HP_REFUSED);
+  closeIntoHub(player, "btnShopClose");
+}
+
+TEST(Recharge, IsCreditedOnceOnTheSecondPollAndTheFirstBringsTheGift) {
+  auto player = shopper(0);
+  player.tap("btnHuodong").wait(1.5f).screenshot("gift").tap("btnGiftPay").tap("btnPack1").wait(1);
+  EXPECT_TRUE(player.user().mSvrWait);
+  closeIntoHub(player, "btnShopClose");
+  player.wait(6);
+  EXPECT_EQ(player.wire().count("Chong"), 2);
+  EXPECT_EQ(player.text("labelYuanbao"), "0");
+
+  player.waitForText(player.user().text(TEXT_RECHARGE_DONE), 1).wait(1.5f).screenshot("shop-credited");
+  player.tap("btnAlertOk").wait(20);
+  EXPECT_EQ(player.wire().count("Chong"), 3);
+  EXPECT_FALSE(player.user().mSvrWait);
+  EXPECT_EQ(player.text("labelYuanbao"), "315");
+  EXPECT_THAT(player.hostCalls(), Contains("UmengPay 30 30 2"));
+  EXPECT_THAT(player.hostCalls(), Contains("UmengBuy Nezha Soul 20 0"));
+
+  player.tap("btnHuodong").wait(1);
+  EXPECT_FALSE(player.canTap("btnGiftPay"));
+  closeIntoHub(player, "btnGiftClose");
+  EXPECT_FALSE(player.shown("btnHuodong"));
+}
+
+TEST(Recharge, PollingEndsWithARefusalACancelledPaymentOrTheHub) {
+  auto player = shopper(0);
+  const auto expectNoMorePolls = [&player] {
+    const int sent = player.wire().count("Chong");
+    player.wait(12);
+    EXPECT_EQ(player.wire().count("Chong"), sent);
+    EXPECT_FALSE(player.user().mSvrWait);
+    EXPECT_EQ(player.user().GetItemNum(ITEM_YUANBAO), 0);
+  };
+  player.wire().editRequest("Chong", [](NetObject& order) { order.put("p5", "forged"); });
+  player.tap("btnLong").tap("btnPack0");
+  expectNoMorePolls();
+
+  player.tap("btnPack0").wait(1);
+  HostCallbacks::payCallBackFail("");
+  expectNoMorePolls();
+
+  player.tap("btnPack0").tap("btnShopClose").tap("btnXiangyao").waitForState(GAME_STAT_FB);
+  HostCallbacks::payCallBackFail("");
+  expectNoMorePolls();
+}
+
+TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {
+  auto player = shopper(0);
+  player.tap("btnLong").tap("btnShop3").wait(0.3f).screenshot("shop-codes").tap("btnDui");
+  player.typeInto("inputDui", std::string(33, 'x')).tap("btnDui");
+  EXPECT_EQ(player.wire().count("DuiCode"), 0);
+
+  const std::pair<std::string, TextRow> tries[] = {{std::string(32, 'x'), TEXT_CODE_UNKNOWN},
+                                                   {"Lanterns", TEXT_CODE_EXPIRED},
+                                                   {"welcome", TEXT_CODE_REDEEMED},
+                                                   {"WELCOME", TEXT_CODE_USED}};
+  for (const auto& [code, answer] : tries) confirm(player.typeInto("inputDui", code).tap("btnDui"), answer);
+  EXPECT_EQ(player.text("labelShopYuanbao"), "100");
+}
+
+TEST(Bowl, CountsUpItsReturnAndSendsThePoorToTheShop) {
+  auto player = shopper(100);
+  player.skip(86400 - 3725).tap("btnJu").wait(0.5f).screenshot("bowl");
+  EXPECT_THAT(player.text("labelJuTime"), testing::StartsWith("1:02:0"));
+  player.tap("btnJuIn").wait(0.8f).screenshot("bowl-counting");
+  EXPECT_FALSE(player.shown("btnJuOk"));
+  player.waitFor("btnJuOk", 1);
+  EXPECT_EQ(player.text("labelJuGet"), "150");
+  player.tap("btnJuOk").wait(0.2f);
+  EXPECT_EQ(player.text("labelJuRemainCount"), "2");
+  EXPECT_EQ(player.text("labelJuYuanbaoIn"), "300");
+
+  confirm(player.tap("btnJuIn"), TEXT_NO_INGOTS);
+  player.waitFor("btnPack0").tap("btnShopClose").skip(3725);
+  confirm(player.tap("btnJuIn"), TEXT_BOWL_EMPTY);
+  closeIntoHub(player, "btnJuClose");
+  EXPECT_EQ(player.text("labelYuanbao"), "150");
+}
+
+TEST(Bowl, ClockStopsAtZeroAndAnEndedOfferHasNoButton) {
+  auto player = shopper(100);
+  player.wire().editReply("Ju", [](NetObject& reply) { reply.put("Sec", std::int64_t{2}); });
+  player.tap("btnJu").wait(5);
+  EXPECT_EQ(player.text("labelJuTime"), "0:00:00");
+  player.tap("btnJuClose").skip(86400).tap("btnJu").wait(0.5f).screenshot("bowl-ended");
+  EXPECT_FALSE(player.shown("btnJuIn"));
+}
+
+}  // namespace
+}  // namespace velk
