@@ -16,6 +16,7 @@ void FightScreen::open(FightDescription description, bool hubBackground, bool fo
   battle.Init(std::move(description), user.GetRoleData());
   items.build();
   buttons.build(forceAuto);
+  items.lock();
 }
 
 int FightScreen::step() {

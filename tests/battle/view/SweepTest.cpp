@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <random>
 
+#include "battle/rules/Skills.h"
 #include "battle/view/FightScreen.h"
 #include "battle/view/VantoGUIFight.h"
+#include "platform/base/Log.h"
 #include "support/fighters/Fighters.h"
 #include "support/stage/Stage.h"
 
@@ -41,6 +43,7 @@ class RandomFight {
     int frames = 0;
     for (int stuck = 0; !testing::Test::HasFailure(); ++frames, ++stuck) {
       const int round = mFight->tally().mRound;
+      if (mFight->GetStat() == FIGHT_STAT_SWITCH && screen().battle.subStat() == FIGHT_SUB_NEW_ROUND) checkBlowsAddUp();
       if (mFight->DoLogic() == FIGHT_STAT_OVER) break;
       if (mFight->tally().mRound > round) {
         stuck = 0;
@@ -115,6 +118,15 @@ class RandomFight {
     if (Turns::canObey(screen().field(), slot, command)) screen().battle.command(slot, command);
   }
 
+  // A round's start sets the labels afresh, so this looks just before. Three talents may make them stray until then:
+  // one scales health, and two turn blows into heals, which can reach the maximum in another order.
+  void checkBlowsAddUp() {
+    for (int slot : kAllSlots) {
+      if (!screen().field().has(slot) || Skills::isOneOf(screen().field().talent(slot).value_or(0), {34, 22, 142})) continue;
+      EXPECT_EQ(screen().bars.shown(slot), screen().field().peek(slot, NPC_ATT_HP)) << "slot " << slot;
+    }
+  }
+
   void checkRoundStart() {
     for (int slot : kAllSlots) {
       if (!screen().field().has(slot)) continue;
@@ -142,12 +154,19 @@ class RandomFight {
   std::array<bool, kSlotCount> mDying{};
 };
 
-TEST(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
+class Sweep : public testing::Test {
+ protected:
+  Sweep() {
+    user.ReadStr();
+    user.ReadItem();
+    user.ReadBuff();
+  }
+
   Stage stage;
   CUserData user;
-  user.ReadStr();
-  user.ReadItem();
-  user.ReadBuff();
+};
+
+TEST_F(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
   const int first = setting("VELK_SWEEP_FIRST", 1);
   const int count = setting("VELK_SWEEP_FIGHTS", 40);
   int wins = 0, stalemates = 0;
@@ -160,6 +179,22 @@ TEST(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
     stalemates += again.hitRoundLimit();
   }
   fmt::print("{} fights, {} won, {} at the round limit\n", count, wins, stalemates);
+}
+
+// The server may pair any body with any id, and may name a body that the pack does not have.
+TEST_F(Sweep, EverySkillIdEndsItsActionOnAnyBody) {
+  constexpr int kUnknownRole = 99;
+  user.SetAutoFight(true);
+  for (int role : {9, kUnknownRole}) {
+    for (int skill = -1; skill <= Skills::kLastId + 1; ++skill) {
+      Handle<VantoGUIFight> fight = stage.add(VantoGUIFight::create(user));
+      fight->Init(fightOf({{.role = role}, {.slot = 6, .role = role, .health = 1}, {.slot = 7, .health = 9000}}), false);
+      fight->screen()->field().unit(0).mTemplate.mAtt[TMPL_ATT_NORMAL_SKILL] = skill;
+      EXPECT_TRUE(stage.waitUntil([&] { return fight->DoLogic(), fight->tally().mRound == 2; })) << role << ", " << skill;
+      fight.remove();
+    }
+  }
+  EXPECT_THAT(Log::takeFaults(), testing::Each(testing::HasSubstr("99")));
 }
 
 }  // namespace

@@ -121,8 +121,7 @@ void Tutorial::endDialog() {
 }
 
 void Tutorial::letEnemyFlee() {
-  if (mScreen.units.has(kFleeingSlot) && mScreen.battle.waves().hasNext(Side::Enemies))
-    mScreen.units[kFleeingSlot].flee();
+  if (mScreen.units.has(kFleeingSlot)) mScreen.units[kFleeingSlot].flee();
   mScreen.battle.skipToNextWave();
   endDialog();
 }

@@ -85,7 +85,7 @@ void UnitView::flee() {
   turnAbout();
   play(kRun);
   mBody->onFrameEvent({}).onMovementEvent({}).setCascadeOpacity(true).setTag(kNoTag);
-  mBody->run(act::sequence(act::together(act::moveBy(0.5f, {500, 0}), act::fadeTo(0.5f, 0)), act::removeSelf()));
+  mBody->run(act::together(act::moveBy(0.5f, {500, 0}), act::fadeTo(0.5f, 0)));
 }
 
 void UnitView::leave() {

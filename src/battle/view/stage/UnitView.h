@@ -45,7 +45,7 @@ class UnitView {
               std::function<void()> onArrival);
 
   void walkIn(std::function<void()> onArrival);
-  // Runs off the field and removes itself; the slot is given up at the next wave.
+  // Runs off the field, and goes on running when the next wave takes its slot.
   void flee();
   // Takes the body off the scene, unless it is fleeing.
   void leave();
