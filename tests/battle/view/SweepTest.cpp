@@ -1,6 +1,7 @@
 // Random fights through the real playback. VELK_SWEEP_FIGHTS says how many, and VELK_SWEEP_FIRST the first one's seed.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -118,11 +119,17 @@ class RandomFight {
     if (Turns::canObey(screen().field(), slot, command)) screen().battle.command(slot, command);
   }
 
-  // A round's start sets the labels afresh, so this looks just before. Three talents may make them stray until then:
-  // one scales health, and two turn blows into heals, which can reach the maximum in another order.
+  // Until the next round, the health shown may stray where a talent scales it or turns blows into heals, and where a
+  // revival comes between a blow and its showing.
+  bool mayStray(int slot) {
+    return Skills::isOneOf(screen().field().talent(slot).value_or(0), {34, 22, 126, 142}) ||
+           std::ranges::count(screen().field().unit(slot).mAtt, bookOf(BUFF_FUHUO)) > 0;
+  }
+
+  // A round's start sets the labels afresh, so this looks just before.
   void checkBlowsAddUp() {
     for (int slot : kAllSlots) {
-      if (!screen().field().has(slot) || Skills::isOneOf(screen().field().talent(slot).value_or(0), {34, 22, 142})) continue;
+      if (!screen().field().has(slot) || mayStray(slot)) continue;
       EXPECT_EQ(screen().bars.shown(slot), screen().field().peek(slot, NPC_ATT_HP)) << "slot " << slot;
     }
   }
@@ -173,6 +180,7 @@ TEST_F(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
   for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     const std::string once = RandomFight(stage, user, seed).play();
+    if (HasFailure()) return;
     RandomFight again(stage, user, seed);
     EXPECT_EQ(again.play(), once);
     wins += again.result() == FIGHT_RESULT_WIN;
@@ -188,9 +196,11 @@ TEST_F(Sweep, EverySkillIdEndsItsActionOnAnyBody) {
   for (int role : {9, kUnknownRole}) {
     for (int skill = -1; skill <= Skills::kLastId + 1; ++skill) {
       Handle<VantoGUIFight> fight = stage.add(VantoGUIFight::create(user));
-      fight->Init(fightOf({{.role = role}, {.slot = 6, .role = role, .health = 1}, {.slot = 7, .health = 9000}}), false);
+      fight->Init(fightOf({{.role = role}, {.slot = 6, .role = role, .health = 1}, {.slot = 7, .health = 9000}}),
+                  false);
       fight->screen()->field().unit(0).mTemplate.mAtt[TMPL_ATT_NORMAL_SKILL] = skill;
-      EXPECT_TRUE(stage.waitUntil([&] { return fight->DoLogic(), fight->tally().mRound == 2; })) << role << ", " << skill;
+      EXPECT_TRUE(stage.waitUntil([&] { return fight->DoLogic(), fight->tally().mRound == 2; }))
+          << role << ", " << skill;
       fight.remove();
     }
   }
