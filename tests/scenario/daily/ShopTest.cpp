@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/model/Saturate.h"
+#include "platform/base/Log.h"
 #include "platform/host/HostCallbacks.h"
 #include "support/player/Player.h"
 
@@ -50,6 +52,19 @@ TEST(Shop, EveryRowOfALongListCanBeBoughtAndRefusalsLeaveItUsable) {
   player.tap("btnGoods19").wait(0.5f);
   EXPECT_EQ(player.wire().lastRequest("Chong")->getInt("p1"), 19);
   closeIntoHub(player, "btnShopClose");
+}
+
+TEST(Shop, ShowsUnknownItemsAndOverlongNamesWithinTheirCards) {
+  auto player = shopper(0);
+  player.user().mItemMap.at(ITEM_TONGQIAN).mName = std::string(300, 'W');
+  player.wire().editReply("GetShop", [](NetObject& reply) {
+    reply.getArray("Shop1")->at(2)->put("Id", -7).put("Item", 4711).put("Num", sat::kMax).put("Price", sat::kMin);
+  });
+  player.tap("btnAddTongqian").tap("btnGoods2").wait(0.5f);
+  const Ui card = player.widget("btnGoods0");
+  for (const Ui& part : card.children()) EXPECT_LE(part.width(), card.width());
+  closeIntoHub(player, "btnShopClose");
+  EXPECT_THAT(Log::takeFaults(), Contains(testing::HasSubstr("4711")));
 }
 
 TEST(Shop, SellsHealthOnlyToThoseWhoLackIt) {
