@@ -82,7 +82,8 @@ bool HubTutorial::startLesson() {
       hide({"btnHuodong", "btnFuben", "btnXiuxian", "btnXiangyao", "btnQuJing"});
       say(DIALOG_WELCOME);
       return true;
-    case TEACH_STEP_HUB_XIUXIAN: say(DIALOG_CULTIVATE); return true;
+    case TEACH_STEP_HUB_XIUXIAN:
+    case TEACH_STEP_HUB_DOT: say(DIALOG_CULTIVATE); return true;
     case TEACH_STEP_HUB_JITAN:
       if (isPending("TeachJitai")) {
         hideWhatIsNotTaughtYet();
@@ -114,7 +115,8 @@ void HubTutorial::onDialogClosed(int row) {
     case TEACH_STEP_NAMED:
     case TEACH_STEP_HUB_HARVEST: return guideHarvest();
     case TEACH_STEP_HUB_XIUXIAN: return pointAt(onBar("btnXiuxian"), Hand::Mirrored);
-    case TEACH_STEP_HUB_DOT: return guideBooks();
+    case TEACH_STEP_HUB_DOT:
+      return row == DIALOG_CULTIVATE ? pointAt(onBar("btnXiuxian"), Hand::Mirrored) : guideBooks();
     case TEACH_STEP_HUB_JITAN: return guideFromAltarToDungeon(row);
     case TEACH_STEP_HUB_QING: return guideFromSummonToExpedition(row);
     case TEACH_STEP_HUB_QING_ONE:

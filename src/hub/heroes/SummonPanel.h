@@ -1,7 +1,8 @@
-// Not built yet: only what the hub calls.
+// Summoning one hero or ten for ingots.
 #pragma once
 
 #include "hub/frame/Panel.h"
+#include "hub/heroes/SummonReveal.h"
 
 namespace velk {
 
@@ -9,9 +10,23 @@ class SummonPanel : public Panel {
  public:
   explicit SummonPanel(VantoGUIWorld& world) : Panel(world, "ui/uiQingshen/uiQingshen.json") {}
 
-  void menuQingshenCallback() {}
-  void EnterQingshenMenuFromWorld() {}
-  void RecvQing1(const NetObjectPtr&) {}
+  void menuQingshenCallback();
+  void EnterQingshenMenuFromWorld();
+  void RecvQing1(const NetObjectPtr& reply);
+
+ private:
+  void summon(int kind, int price);
+  void QingshenResult();
+  void menuQingshenResultCallback();
+  void showOffers();
+  void setOffersTouch(bool on) const;
+  void showIngots() const;
+  void playBalls(int movement) const;
+  bool isFirstSummon() const { return user().roleInt("TeachQing") == 0; }
+
+  SummonReveal mReveal;
+  // Whether the panel was opened for the tutorial's lesson.
+  bool mTeaching = false;
 };
 
 }  // namespace velk

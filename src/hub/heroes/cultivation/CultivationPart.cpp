@@ -1,0 +1,7 @@
+#include "hub/heroes/CultivationPanel.h"
+
+namespace velk {
+
+Ui CultivationPart::ui() const { return mPanel.ui(); }
+
+}  // namespace velk

@@ -1,0 +1,34 @@
+#include "hub/heroes/cultivation/LevelPage.h"
+
+#include "hub/heroes/CultivationPanel.h"
+
+namespace velk {
+
+void LevelPage::menuXiuxianSetItemList(const IdCountList& peaches) const {
+  if (!ui()["paneXiuxian0Down"].visible()) return;
+  const Ui list = ui()["svXiuxian0Items"].clearChildren();
+  const float width = Ui::pictureSize(CUserData::GetItemImgPath(ITEM_TAOZI)).width;
+  for (int k = 0; const IdCount& peach : peaches) {
+    list.add(makePeach(peach), 2 * k, 2 * k)
+        .position((width + 2) * static_cast<float>(k) + width / 2, 14 + list.height() / 2);
+    ++k;
+  }
+  list.innerWidth((width + 2) * static_cast<float>(peaches.size()));
+  ui()["labelNoPeaches"].visible(peaches.empty());
+  ui()["btnXiuxianUpgrade"].usable(!peaches.empty()).pressEffect().onClick([this] { feed(XIUXIAN_ONE_KEY); });
+}
+
+Ui LevelPage::makePeach(const IdCount& peach) const {
+  const Ui button = Ui::makeButton(CUserData::GetItemImgPath(peach.id)).name(fmt::format("btnPeach{}", peach.id));
+  button.pressEffect().onClick([this, id = peach.id] { feed(XIUXIAN_USE_ITEM, {{"p2", id}, {"p3", 1}}); });
+  const Ui plate = button.add(Ui::makePanel(), 0, 0).picture("img/ui_255.png").slice({11, 11, 2, 2});
+  plate.size(button.width(), 24).position(-button.width() / 2, -button.height() / 2 - 26);
+  plate.add(Ui::makeLabel(std::to_string(peach.count), 20)).name("labelCount").position(plate.center());
+  return button;
+}
+
+void LevelPage::feed(int operation, NetEntries more) const {
+  if (mPanel.ask(operation, more)) mStage.playMeal();
+}
+
+}  // namespace velk
