@@ -161,7 +161,7 @@ void LineupPanel::openPicker(int slot) {
                           .onChosen = [this, slot](int heroId) { menuTeamNpcSelectedNpc(slot, heroId); },
                           .onClose =
                               [this] {
-                                closePicker();
+                                menuXiuxianJinjieCailiaoClose();
                                 guide();
                               }};
   picker.show(mUi["paneEmpty"], isFriend ? mFbFriendList : mHeroList);
@@ -173,10 +173,10 @@ void LineupPanel::openPicker(int slot) {
 void LineupPanel::menuTeamNpcSelectedNpc(int slot, int heroId) {
   if (heroId == mSlots[slot].heroId) return;
   send({{"p", int{kPutHero}}, {"p1", slot}, {"p2", mSlots[slot].heroId}, {"p3", heroId}});
-  closePicker();
+  menuXiuxianJinjieCailiaoClose();
 }
 
-void LineupPanel::closePicker() { mUi["paneEmpty"].clearChildren().active(false); }
+void LineupPanel::menuXiuxianJinjieCailiaoClose() { mUi["paneEmpty"].clearChildren().active(false); }
 
 bool LineupPanel::isInLesson() const {
   return user().GetTeachStep() == TEACH_STEP_HUB_QING && user().roleInt("TeachTeam") == 0;

@@ -38,7 +38,7 @@ class LineupPanel : public Panel {
   void drop(int from, Vec2 point);
   void openPicker(int slot);
   void menuTeamNpcSelectedNpc(int slot, int heroId);
-  void closePicker();
+  void menuXiuxianJinjieCailiaoClose();
 
   bool isInLesson() const;
   void guide() const;

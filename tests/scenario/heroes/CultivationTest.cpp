@@ -1,7 +1,9 @@
 #include "Heroes.h"
-#include "hub/heroes/HeroViews.h"
+#include "battle/view/FightScreen.h"
 #include "hub/heroes/cultivation/PointsPane.h"
 #include "localserver/model/Account.h"
+#include "support/board/BoardPlay.h"
+#include "support/fighting/Fighting.h"
 
 namespace velk {
 namespace {
@@ -74,11 +76,16 @@ TEST(Cultivation, WhatIsRaisedIsKeptAndFights) {
   player.wire().forget();
   EXPECT_EQ(player.tap("btnJin").wire().count("XiuXian"), 0);
 
-  // The board's party is the one that its fights are set up from.
-  pastTheHint(player.tap("btnXiuxianClose").restart());
-  const NetObjectPtr board = server::TestClient(player.server()).ask("playerEnterFb", {{"FbIndex", 0}});
-  const NetObjectPtr role = board->contains("role") ? GameTools::GetSfsObject(board, "role") : board;
-  const CNpc fighter(GameTools::GetSfsObjects(role, "TeamArr").at(0), nullptr);
+  player.tap("btnXiuxianClose").tap("btnTeam").dragOnto("paneTeam0", "paneTeam3").tap("paneTeamClose");
+  enterDungeon(pastTheHint(player.restart()), 0);
+  CNpc fighter;
+  Timers watch;
+  watch.every("fighter", 0.1f, [&] {
+    const auto fight = fightOnScreen();
+    if (!fight || !fight->screen() || fighter.GetAtt(NPC_ATT_LEVEL) > 0) return;
+    if (const Battlefield& field = fight->screen()->field(); field.has(3)) fighter = field.unit(3);
+  });
+  playBoard(player);
   const std::map<int, int> expected = {{NPC_ATT_LEVEL, 6},    {NPC_ATT_LI, 14},   {NPC_ATT_TI, 1},
                                        {NPC_ATT_STAR, 1},     {NPC_ATT_DOT0, -1}, {NPC_ATT_DOT3, kLightning},
                                        {NPC_ATT_SKILL1_LV, 1}};

@@ -20,7 +20,7 @@ std::vector<std::string> followTheHand(Player& player, const std::string& last) 
       return static_cast<bool>(pointed);
     });
     tapped.push_back(pointed.name());
-    player.wait(0.3f).screenshot("lesson-" + pointed.name()).tap(pointed);
+    player.tap(pointed);
   }
   return tapped;
 }

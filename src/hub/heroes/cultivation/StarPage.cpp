@@ -51,7 +51,7 @@ void StarPage::showNextGrade(const CNpc& hero) const {
 
   const auto opened = std::ranges::find(kSkillSlots, star + 1, &SkillSlot::opensAtStar);
   const bool opensSkill = opened != kSkillSlots.end();
-  page["imgNewSkill"].visible(opensSkill);
+  page["imgNewSkill"].visible(opensSkill)["labelNpcLv_0"].text("Lv:1");
   page["labelNewSkill"].visible(opensSkill).text(opensSkill ? skillName(mPanel.user(), hero, *opened) : "");
 }
 
