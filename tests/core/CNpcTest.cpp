@@ -57,6 +57,10 @@ TEST(CNpc, TalentThenBuffsModifyAReadAndOnlyTheEndIsCut) {
     EXPECT_EQ(unit.GetAtt(c.type), c.expected) << c.talent;
     EXPECT_EQ(unit.GetMaxAtt(c.type), c.expected) << c.talent;
   }
+
+  CNpc unit = unitWith({{NPC_ATT_ATTACK, 100}, {NPC_ATT_OPEN_SKILL, 1}, {NPC_ATT_OPEN_SKILL_LV, 5}});
+  unit.mTemplate.mAtt[TMPL_ATT_OPEN_SKILL] = 10;
+  EXPECT_EQ(unit.GetAtt(NPC_ATT_ATTACK), 104) << "1.05 falls just short in single precision";
 }
 
 TEST(CNpc, SumsAreClampedByAttributeAndNeverOverflow) {

@@ -26,6 +26,7 @@ TEST(ServerModel, AUnitsAttributesStandWhereTheClientReadsThem) {
                                              {NPC_ATT_NPC_ID, 3},
                                              {NPC_ATT_LEVEL, 20},
                                              {NPC_ATT_STAR, 1},
+                                             {NPC_ATT_SP_GAIN, 30},  // a talent adds to this, so 0 would slow the hero
                                              {NPC_ATT_ATTACK, unit.stats.attack},
                                              {NPC_ATT_DEFENCE, unit.stats.defence},
                                              {NPC_ATT_HP, unit.stats.health},

@@ -4,8 +4,7 @@ namespace velk {
 namespace {
 
 // The reads that put a unit on the screen draw like all others. No roll comes between them, so only their number
-// counts. First waves: effects, position, health and maximum for the labels, the log, the health test, and both for the
-// bar.
+// counts. First waves: effects, position, two for the labels, the log, the health test and two for the bar.
 constexpr int kDrawsPerFirstEnemy = 8;
 constexpr int kDrawsPerFirstHero = kDrawsPerFirstEnemy + 2;  // and special points, for the bar and for the glow
 constexpr int kDrawsPerLaterUnit = 6;                        // effects, position, star, health, maximum, health test

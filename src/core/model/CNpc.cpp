@@ -13,31 +13,31 @@ namespace {
 struct TalentBonus {
   int type;
   int talent;
-  double factorPerLevel;
-  double flat;
-  double flatPerLevel;
+  float factorPerLevel;
+  float flat;
+  float flatPerLevel;
 };
 
 constexpr TalentBonus kTalentBonuses[] = {
-    {NPC_ATT_SP_GAIN, 134, 0, 1, 0.5}, {NPC_ATT_ATTACK, 10, 0.01, 0, 0}, {NPC_ATT_ATTACK, 122, 0, 5, 5},
-    {NPC_ATT_ATTACK, 146, 0, 4, 4},    {NPC_ATT_DEFENCE, 6, 0.02, 0, 0}, {NPC_ATT_DEFENCE, 130, 0, 0, 4},
-    {NPC_ATT_DEFENCE, 66, 0, 1, 2},    {NPC_ATT_HP, 34, 0.01, 0, 0},     {NPC_ATT_HIT, 2, 0, 0, 6},
-    {NPC_ATT_HIT, 62, 0, 5, 5},        {NPC_ATT_HIT, 70, 0, 3, 3},       {NPC_ATT_DODGE, 30, 0, 0, 4},
-    {NPC_ATT_DODGE, 138, 0, 5, 5},     {NPC_ATT_DODGE, 54, 0, 3, 3},     {NPC_ATT_DODGE, 62, 0, 5, 5},
+    {NPC_ATT_SP_GAIN, 134, 0, 1, 0.5f}, {NPC_ATT_ATTACK, 10, 0.01f, 0, 0}, {NPC_ATT_ATTACK, 122, 0, 5, 5},
+    {NPC_ATT_ATTACK, 146, 0, 4, 4},     {NPC_ATT_DEFENCE, 6, 0.02f, 0, 0}, {NPC_ATT_DEFENCE, 130, 0, 0, 4},
+    {NPC_ATT_DEFENCE, 66, 0, 1, 2},     {NPC_ATT_HP, 34, 0.01f, 0, 0},     {NPC_ATT_HIT, 2, 0, 0, 6},
+    {NPC_ATT_HIT, 62, 0, 5, 5},         {NPC_ATT_HIT, 70, 0, 3, 3},        {NPC_ATT_DODGE, 30, 0, 0, 4},
+    {NPC_ATT_DODGE, 138, 0, 5, 5},      {NPC_ATT_DODGE, 54, 0, 3, 3},      {NPC_ATT_DODGE, 62, 0, 5, 5},
 };
 
 struct BuffFactor {
   int type;
   int kind;
-  double factor;
+  float factor;
 };
 
 // In the order in which they apply.
 constexpr BuffFactor kBuffFactors[] = {
-    {NPC_ATT_ATTACK, BUFF_ATK_DOWN, 0.25},
-    {NPC_ATT_ATTACK, BUFF_WEAK, 0.8},
-    {NPC_ATT_DEFENCE, BUFF_DEF_DOWN, 0.95},
-    {NPC_ATT_DEFENCE, BUFF_WEAK, 0.9},
+    {NPC_ATT_ATTACK, BUFF_ATK_DOWN, 0.25f},
+    {NPC_ATT_ATTACK, BUFF_WEAK, 0.8f},
+    {NPC_ATT_DEFENCE, BUFF_DEF_DOWN, 0.95f},
+    {NPC_ATT_DEFENCE, BUFF_WEAK, 0.9f},
 };
 
 constexpr int kNeverNegative[] = {NPC_ATT_STAR, NPC_ATT_ATTACK, NPC_ATT_STAT9, NPC_ATT_CRIT,
@@ -75,7 +75,7 @@ int CNpc::GetAtt(int type) const { return isAttribute(type) ? modified(type, mAt
 
 int CNpc::GetMaxAtt(int type) const { return isAttribute(type) ? modified(type, mMaxAtt[type]) : 0; }
 
-// The value is held in single precision between the steps, and cut only at the end.
+// Every step is in single precision, and the value is cut only at the end.
 int CNpc::modified(int type, int value) const {
   // Ids are not amounts: single precision would turn a large one into its neighbour.
   if (type <= NPC_ATT_NPC_ID) return value;
@@ -84,13 +84,12 @@ int CNpc::modified(int type, int value) const {
   if (mAtt[NPC_ATT_OPEN_SKILL] > 0) {
     for (const TalentBonus& bonus : kTalentBonuses) {
       if (bonus.type != type || bonus.talent != mTemplate.mAtt[TMPL_ATT_OPEN_SKILL]) continue;
-      const int level = GetAtt(NPC_ATT_OPEN_SKILL_LV);
-      result =
-          static_cast<float>(result * (1 + bonus.factorPerLevel * level) + bonus.flat + bonus.flatPerLevel * level);
+      const auto level = static_cast<float>(GetAtt(NPC_ATT_OPEN_SKILL_LV));
+      result = result * (1 + bonus.factorPerLevel * level) + (bonus.flat + bonus.flatPerLevel * level);
     }
   }
   for (const BuffFactor& buff : kBuffFactors) {
-    if (buff.type == type && CheckBuff(buff.kind)) result = static_cast<float>(result * buff.factor);
+    if (buff.type == type && CheckBuff(buff.kind)) result *= buff.factor;
   }
   return sat::toInt(result);
 }

@@ -28,8 +28,10 @@ IntArray unitAttributes(const Unit& unit) {
   const Stats& stats = unit.stats;
   const auto& books = hero.books;
   const int hasTalent = hero.star >= kSkillStars[1];
+  // The talent and the skill that raise the gain build on the unit's own value, so it must not be left at 0.
+  const int spGain = unit.spGain != 0 ? unit.spGain : speciesOf(hero.npc).spGain;
   // clang-format off
-  return {/*  0 */ hero.id, 0, hero.npc, hero.level, hero.exp, hero.star, unit.spGain,
+  return {/*  0 */ hero.id, 0, hero.npc, hero.level, hero.exp, hero.star, spGain,
           /*  7 */ stats.attack, stats.defence, kCritDamage, stats.crit, stats.health,
           /* 12 */ stats.hit, stats.dodge, stats.critResist, unit.place, 0, 0, 0,
           /* 19 */ books[0], books[1], books[2], books[3], books[4], books[5], books[6], 0, 0,

@@ -2,6 +2,7 @@
 
 #include "battle/rules/Targets.h"
 #include "battle/view/FightScreen.h"
+#include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
@@ -111,8 +112,9 @@ std::optional<Command> HeroCards::gestureOf(int slot, const Touch& touch) const 
 
 void HeroCards::obey(int slot, Command command) {
   Battlefield& field = mScreen.field();
-  if (!field.isActive(slot) || !Turns::canObey(field, slot, command) || !mScreen.tutorial.accepts(slot, command))
-    return;
+  Log::debug("22222222222222222222");
+  if (!field.isActive(slot) || !Turns::canObey(field, slot, command)) return;
+  if (!mScreen.tutorial.accepts(slot, command)) return;
   mScreen.tutorial.onCommand();
   mHint.HideBisha();
   mScreen.battle.command(slot, command);

@@ -177,12 +177,15 @@ void ActionPlayback::onImpact() {
     case Family::Cast:
     case Family::CastAll:
     case Family::CloseCast:
-      for (int i = 0; i < actedEffects(); ++i) {
-        SkillEffects::PlaySkillEffect(mScreen, mScript.attacker, mScript.effects[i].target, mScript.skill, landing(i));
-      }
+      for (int i = 0; i < actedEffects(); ++i) PlaySkillEffect(i);
       return;
     default: return land(mCurrent);
   }
+}
+
+void ActionPlayback::PlaySkillEffect(int index) {
+  const int struck = mScript.effects[index].target;
+  SkillEffects::PlaySkillEffectTarget(mScreen, mScript.attacker, struck, mScript.skill, landing(index));
 }
 
 void ActionPlayback::onMovementEnd() {

@@ -52,6 +52,7 @@ class ActionPlayback : public std::enable_shared_from_this<ActionPlayback> {
 
   void OnArmAniEnd(const std::string& event);
   void onImpact();
+  void PlaySkillEffect(int index);
   void onMovementEnd();
   void sendClones();
   void playSound() const;

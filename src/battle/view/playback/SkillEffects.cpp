@@ -120,7 +120,7 @@ void playOnCaster(FightScreen& screen, int attacker, int target, int skill) {
   }
 }
 
-void PlaySkillEffect(FightScreen& screen, int attacker, int target, int skill, Step land) {
+void PlaySkillEffectTarget(FightScreen& screen, int attacker, int target, int skill, Step land) {
   if (skill == kProjectileSkill) return throwProjectile(screen, attacker, target, std::move(land));
   const TargetEffect* row = std::ranges::find(kTargetEffects, skill, &TargetEffect::skill);
   if (row == std::end(kTargetEffects)) return land();

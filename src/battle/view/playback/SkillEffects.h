@@ -27,7 +27,7 @@ Armature& playOnce(Armature& effect, Step onHit = {}, Step onRemoved = {});
 // What shows as the cast begins.
 void playOnCaster(FightScreen& screen, int attacker, int target, int skill);
 // Brings the skill to one target and calls `land` when it strikes: at once for a skill without an effect.
-void PlaySkillEffect(FightScreen& screen, int attacker, int target, int skill, Step land);
+void PlaySkillEffectTarget(FightScreen& screen, int attacker, int target, int skill, Step land);
 // The attacker's element sweeps over the other side.
 void PlayScreenSkillEffect(FightScreen& screen, int attacker);
 

@@ -37,8 +37,9 @@ Ui createLevelUpPanel(int oldLevel, const NetObjectPtr& role) {
   // The rewards of several levels share one row, so that none covers another.
   IdCountList items;
   for (const NetObjectPtr& reward : GameTools::GetSfsObjects(role, "TeamLevelUpReward")) {
-    for (const IdCount& item : GameTools::StrToIdCounts(reward->stringOr("ItemList")))
+    for (const IdCount& item : GameTools::StrToIdCounts(reward->stringOr("ItemList"))) {
       GameTools::mergeIdCount(items, item);
+    }
     if (reward->intOr("add") == 1) showFeature(panel, "img/ui_885.png");
     if (reward->intOr("wdd") == 1) showFeature(panel, "img/ui_831.png");
   }
