@@ -45,6 +45,13 @@ constexpr Command kCommands[] = {
     {"Qing1", summon},
 
     // Dungeon selection, teams and the tower
+    {"GetFb", showDungeons},
+    {"GetFHeroes", listLenders},
+    {"GetNotTeamHeroes", listReserves},
+    {"ChangeTN", changeParty},
+    {"GetFbTeam", useTeams},
+    {"TeamFb", fightInTeam},
+    {"GetWdd", useTower},
 
     // Shop and bag
     {"GetShop", showShop},

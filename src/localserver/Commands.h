@@ -39,6 +39,13 @@ Reply arrangeLineup(Request& request);
 Reply summon(Request& request);
 
 // Dungeon selection, teams and the tower
+Reply showDungeons(Request& request);
+Reply listLenders(Request& request);
+Reply listReserves(Request& request);
+Reply changeParty(Request& request);
+Reply useTeams(Request& request);
+Reply fightInTeam(Request& request);
+Reply useTower(Request& request);
 
 // Shop and bag
 Reply showShop(Request& request);

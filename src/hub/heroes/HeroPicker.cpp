@@ -1,7 +1,5 @@
 #include "hub/heroes/HeroPicker.h"
 
-#include <cmath>
-
 #include "hub/heroes/HeroViews.h"
 #include "platform/engine/actions/Actions.h"
 
@@ -24,18 +22,12 @@ Ui makeFrame() {
 Ui makeRow(const Candidate& candidate) {
   const CNpc& hero = candidate.hero;
   const Ui row = Ui::makePanel().picture(kRowPicture).size(Ui::pictureSize(kRowPicture)).touch(true);
-  const Ui head = row.add(Ui::makeImage(portraitOf(hero.GetTemplate().GetAtt(TMPL_ATT_ID))));
-  head.position(60, 6 + row.height() / 2);
-  const float left = std::floor(20 + head.width() / 2 + 60);
-  const float top = row.height() / 2 + head.height() / 2;
-  const Ui name = row.add(Ui::makeLabel(hero.GetTemplate().GetName(), 28, kBlack)).anchor(0, 1).position(left, top);
-  row.add(Ui::makeLabel(fmt::format("Lv:{}", hero.GetAtt(NPC_ATT_LEVEL)), 24, kBlack))
-      .anchor(0, 1)
-      .position(left, top - 30);
-  addStarMarks(row, starOf(hero), {left, top - 54 - Ui::pictureSize(kStarMark).height / 2});
+  const Ui name = addHeroSummary(row, hero, {60, row.height() / 2});
   if (candidate.owner.empty()) return row;
 
   // The two names share a line.
+  const float left = name.x();
+  const float top = name.y();
   const float right = row.width() - 24;
   const auto shrink = [room = (right - left) / 2 - 4](const Ui& label) {
     if (label.width() > room) label.fitWidth(room);

@@ -1,6 +1,7 @@
 #include "hub/heroes/HeroViews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CUserData.h"
 #include "hub/VantoGUIWorld.h"
@@ -56,6 +57,19 @@ void addStarMarks(const Ui& parent, int star, Vec2 left, int z) {
 }
 
 float starMarksWidth(int star) { return static_cast<float>(star + 1) * Ui::pictureSize(kStarMark).width; }
+
+Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start) {
+  const Ui head = row.add(Ui::makeImage(portraitOf(hero.GetTemplate().GetAtt(TMPL_ATT_ID))));
+  head.position(start + Vec2(0, 6));
+  const Vec2 corner(std::floor(start.x + 20 + head.width() / 2), start.y + head.height() / 2);
+  const auto addLine = [&](const std::string& text, float fontSize, float below) {
+    return row.add(Ui::makeLabel(text, fontSize, kBlack)).anchor(0, 1).position(corner - Vec2(0, below));
+  };
+  const Ui name = addLine(hero.GetTemplate().GetName(), 28, 0);
+  addLine(fmt::format("Lv:{}", hero.GetAtt(NPC_ATT_LEVEL)), 24, 30);
+  addStarMarks(row, starOf(hero), corner - Vec2(0, 54 + Ui::pictureSize(kStarMark).height / 2));
+  return name;
+}
 
 void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend) {
   const int star = starOf(hero);

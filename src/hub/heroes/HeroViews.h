@@ -50,6 +50,9 @@ std::shared_ptr<Armature> makeEffect(std::string_view folder);
 void addStarMarks(const Ui& parent, int star, Vec2 left, int z = 0);
 float starMarksWidth(int star);
 
+// Portrait, name, level and stars on a list row whose middle line starts under the portrait at `start`. Gives the name.
+Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start);
+
 // Adds the cheering hero to a pedestal, with name, level and stars.
 void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend);
 

@@ -28,6 +28,7 @@ class StrongholdMap {
   Node& layer() const { return *mMapLayer; }
   Vec2 point(int row) const { return mPointTable[row]; }
 
+  bool isTowerOpen() const;
   void refresh();
   void setTouch(bool on);
   void setPanning(bool on) { mMapView->setTouchEnabled(on); }
@@ -50,7 +51,6 @@ class StrongholdMap {
   void addBuildings();
   void LoadEvents(const NetObjectPtr& shanzhai);
   void AddEvent(const NetObjectPtr& event, int pad);
-  bool isTowerOpen() const;
 
   VantoGUIWorld& mWorld;
   CellTable mPadTable;

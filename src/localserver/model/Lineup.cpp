@@ -35,7 +35,7 @@ bool swapPlaces(Account& account, int from, int to) {
 }
 
 bool borrowHero(Game& game, Account& account, int place, int heroId) {
-  if (!account.isPlaceOpen(place) || *elementAt(account.lineup, place) != 0) return false;
+  if (const int* holder = elementAt(account.lineup, place); !holder || *holder != 0) return false;
   for (const Account* other : friendsOf(game, account)) {
     if (other->leader()->id != heroId) continue;
     account.lent = {*other->leader(), place};

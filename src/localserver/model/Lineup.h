@@ -9,7 +9,7 @@ namespace velk::server {
 [[nodiscard]] bool putHero(Account& account, int place, int heroId);
 // Swaps what two open places hold, the lent hero included.
 [[nodiscard]] bool swapPlaces(Account& account, int from, int to);
-// The leader of one of `friendList`'s players takes an open place that no hero of the lineup holds.
+// The leader of one of `friendList`'s players takes a place, open or not, that no hero of the lineup holds.
 [[nodiscard]] bool borrowHero(Game& game, Account& account, int place, int heroId);
 
 // NpcEntries of the heroes outside the lineup.

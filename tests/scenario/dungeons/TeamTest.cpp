@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "core/model/Random.h"
+#include "support/fighting/Fighting.h"
+
+namespace velk {
+namespace {
+
+constexpr int kPastAllHints = TEACH_STEP_END + 1;
+
+server::Preset member(std::string name, int heroLevel = 30) {
+  return {.level = 9,
+          .coins = 0,
+          .heroes = {{0, heroLevel, 3}, {2, heroLevel, 1}, {3, heroLevel, 1}},
+          .teachStep = kPastAllHints,
+          .progress = 200,
+          .name = std::move(name)};
+}
+
+void openTeamList(Player& player) {
+  player.tap("btnFuben").tap("btnWorldFb1").waitForText("Dragon Palace").wait(0.5f).screenshot("team-dungeons");
+  player.tap("btnJqFbIndex0").waitFor("btnTeamFbCreate");
+}
+
+int teamLedBy(server::TestClient& client, const std::string& leader) {
+  const NetObjectPtr list = client.ask("GetFbTeam", {{"p", 14}, {"p1", 0}, {"p2", 0}});
+  for (const NetObjectPtr& team : GameTools::GetSfsObjects(list, "TeamList")) {
+    if (team->getArray("PlayerArray")->at(0)->getString("Name") == leader) return team->getInt("Id");
+  }
+  return -1;
+}
+
+// Team fights play themselves.
+std::vector<int> watchFight(Player& player) {
+  player.waitForState(GAME_STAT_TEAM_FIGHT);
+  const auto fight = fightOnScreen();
+  player.waitUntil([&] { return fight->GetStat() == FIGHT_STAT_REPORTED; }, 900);
+  const FightTally tally = fight->tally();
+  const std::vector outcome{fight->GetResult(), tally.mRound, tally.mHpRemain, tally.mAttackAll, tally.mHpAdd};
+  leaveFight(player);
+  player.waitForHub();
+  return outcome;
+}
+
+TEST(TeamDungeons, LeaderIsJoinedByTheComputerAndWinsTheSpoils) {
+  auto player = Player::inHub(member("Wukong"));
+  openTeamList(player);
+  player.tap("btnTeamFbCreate")
+      .tap("btnEnterFb")
+      .waitForText(player.user().text(TEXT_TEAM_TOO_SMALL))
+      .tap("btnAlertOk");
+  player.tap("btnCallMan").tap("btnCallMan").wait(2.1f);
+  EXPECT_EQ(player.wire().count("chat"), 1);
+  EXPECT_EQ(player.text("labelCallManWait"), "57");
+  player.waitForText("Plum Hermit").wait(4).screenshot("team-array");
+
+  player.wire().refuse("TeamFb", 900000);
+  player.tap("btnEnterFb").wait(1).tap("btnEnterFb");
+  EXPECT_EQ(watchFight(player).front(), FIGHT_RESULT_WIN);
+  EXPECT_EQ(player.wire().count("TeamFb"), 3);
+  EXPECT_GE(player.user().GetItemNum(ITEM_TONGQIAN), 1500);
+}
+
+TEST(TeamDungeons, GuestLeavesByEveryDoorAndIsTakenAlongByAComputerLeader) {
+  auto player = Player::inHub(member("Wukong"));
+  openTeamList(player);
+  player.wait(0.5f).screenshot("team-list").tap("btnJqFbIndex0").waitFor("paneTeamFbWait");
+  EXPECT_FALSE(player.shown("btnEnterFb"));
+  EXPECT_FALSE(player.shown("btnCallMan"));
+  player.tap("btnUiWorldFbBack").waitForText(player.user().text(TEXT_OUT_OF_TEAM)).waitFor("btnTeamFbCreate");
+
+  player.tap("btnJqFbIndex0").waitFor("paneTeamFbWait").tap("btnWorldFb0").wait(8);
+  EXPECT_TRUE(player.sees("Burnt Temple"));
+  player.tap("btnWorldFb1").waitForText("Dragon Palace").tap("btnJqFbIndex0").waitFor("btnTeamFbCreate");
+  player.tap("btnJqFbIndex0").waitFor("paneTeamFbWait").tap("btnWorldFbClose").wait(8);
+  EXPECT_EQ(player.user().mGameStat, GAME_STAT_WORLD);
+
+  openTeamList(player);
+  player.tap("btnJqFbIndex0").waitForState(GAME_STAT_TEAM_FIGHT).wait(3).screenshot("team-fight");
+  EXPECT_EQ(watchFight(player).front(), FIGHT_RESULT_WIN);
+}
+
+TEST(TeamDungeons, MemberIsSentBackToTheListWhenTheLeaderGoes) {
+  auto player = Player::inHub(member("Wukong"));
+  auto leader = player.another("leader", member("Bajie"));
+  leader->ask("GetFbTeam", {{"p", 15}, {"p1", 0}});
+  openTeamList(player);
+  player.tap("btnJqFbIndex0").waitFor("paneTeamFbWait");
+  EXPECT_TRUE(player.sees("Bajie"));
+  leader.reset();
+  player.waitForText(player.user().text(TEXT_KICKED)).waitFor("btnTeamFbCreate").wait(1);
+  EXPECT_FALSE(player.sees("Bajie"));
+}
+
+TEST(TeamDungeons, TwoPlayersReachTheSameResultFromOneList) {
+  auto player = Player::inHub(member("Wukong", 8));
+  auto mate = player.another("mate", member("Bajie", 8));
+  openTeamList(player);
+  player.tap("btnTeamFbCreate").waitFor("btnEnterFb");
+  const int team = teamLedBy(*mate, "Wukong");
+  ASSERT_EQ(mate->codeOf("GetFbTeam", {{"p", 16}, {"p1", 0}, {"p2", team}}), 0);
+  player.waitForText("Bajie has joined").tap("btnEnterFb");
+  const std::vector<int> mine = watchFight(player);
+
+  // The mate's copy, played on this screen with the local generator somewhere else.
+  const NetObjectPtr matesFight = mate->takePush("TeamFb");
+  ASSERT_TRUE(matesFight);
+  GameTools::GetRandNum(2);
+  player.wire().push("TeamFb", matesFight);
+  EXPECT_EQ(watchFight(player), mine);
+
+  EXPECT_LT(mate->role()->getInt("Hp"), 100);
+  EXPECT_EQ(mate->codeOf("TeamFb", {{"p", 1}, {"p1", 1}}), 0);
+  const int coins = mate->count(ITEM_TONGQIAN);
+  EXPECT_GE(coins, 1500);
+  EXPECT_NE(mate->codeOf("TeamFb", {{"p", 1}, {"p1", 1}}), 0);
+  EXPECT_EQ(mate->count(ITEM_TONGQIAN), coins);
+}
+
+}  // namespace
+}  // namespace velk
