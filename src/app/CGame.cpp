@@ -75,7 +75,7 @@ CGame::~CGame() { GameProxy::Logout(kProductCode); }
 
 void CGame::SetGameLayer(Handle<Node> layer) {
   mGameLayer = mUserData.mGameLayer = layer;
-  layer->add(TouchGroup::create(), TAG_UI_GROUP, TAG_UI_GROUP);
+  mUiGroup = layer->add(TouchGroup::create(), TAG_UI_GROUP, TAG_UI_GROUP);
   mUserData.ReadStr();
   mUserData.AddQuit(*layer);
 }
@@ -88,6 +88,7 @@ void CGame::DoLogic() {
 
 void CGame::backToLogin() {
   mServer.ResetConnection();
+  mUserData.ShowCloudOut();  // the reply that would have parted the clouds is not coming
   goTo(GAME_STAT_LOGIN_SCREEN);
 }
 
@@ -263,7 +264,7 @@ void CGame::showOpeningStory() {
 void CGame::runOpeningStory() {
   auto* story = screen<VantoGUIStory>();
   if (story->GetStat() != STORY_STAT_DONE) return story->DoLogic();
-  showScreen<VantoGUITeachFight>(mUserData);
+  mServer.screens().mTeachFight = showScreen<VantoGUITeachFight>(mUserData);
   goTo(GAME_STAT_TEACH_FIGHT);
 }
 
@@ -348,7 +349,9 @@ void CGame::enterNextDungeon() {
 }
 
 void CGame::showTeamFight() {
-  showScreen<VantoGUIFight>(mUserData)->RecvTeamFb(mUserData.mTeamFbData);
+  const auto fight = showScreen<VantoGUIFight>(mUserData);
+  mServer.screens().mFight = fight;
+  fight->RecvTeamFb(mUserData.mTeamFbData);
   goTo(GAME_STAT_TEAM_FIGHT);
 }
 

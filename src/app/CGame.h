@@ -18,6 +18,7 @@ class CGame {
 
   CUserData& userData() { return mUserData; }
   void SetGameLayer(Handle<Node> layer);
+  void SetSuperLayer(Handle<Node> layer) { mSuperLayer = layer; }
   void DoLogic();
 
   // Drops the connection without an alert and starts over at the login screen.
@@ -72,6 +73,8 @@ class CGame {
 
   BrevaneServer& mServer;
   CUserData mUserData;
+  Handle<Node> mUiGroup;
+  Handle<Node> mSuperLayer;
   Handle<Node> mGameLayer;
   // Kept off screen between the hub's showings, so that it goes on collecting lines.
   std::shared_ptr<VantoGUIChat> mChat;

@@ -14,10 +14,11 @@ std::shared_ptr<Node> HelloWorld::scene() {
   mServer.initServer();
   HostCallbacks::receivers().exitAnswer = [this] { mServer.SdkExit(); };
   setTouchEnabled(true);
-  timers().every("run", 0, [this] { runFrame(); });
+  timers().every("run", 0, [this] { run(); });
 
   const auto gameLayer = Layer::create();
   mGame.SetGameLayer(gameLayer);
+  mGame.SetSuperLayer(Handle<Node>(this));
   add(gameLayer, TAG_GAME_LAYER, TAG_GAME_LAYER);
   setKeypadEnabled(true);
 
@@ -27,7 +28,7 @@ std::shared_ptr<Node> HelloWorld::scene() {
 }
 
 // What a reply sets is acted on by the state machine in the next frame.
-void HelloWorld::runFrame() {
+void HelloWorld::run() {
   HostCallbacks::deliver();
   mGame.DoLogic();
   mServer.updateEvent();

@@ -19,7 +19,7 @@ class HelloWorld : public Layer {
   void onBackKey() override;
 
  private:
-  void runFrame();
+  void run();
 
   BrevaneServer mServer;
   TouchManager mTouchManager;

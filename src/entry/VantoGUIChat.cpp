@@ -9,6 +9,7 @@ namespace velk {
 namespace {
 
 constexpr int kKeptLines = 40;
+constexpr int kAllSlots = -1;
 constexpr float kTextMargin = 60;
 constexpr int kLongestMessage = 22;
 
@@ -24,7 +25,7 @@ VantoGUIChat::VantoGUIChat()
 void VantoGUIChat::onEnter() {
   mOnScreen = true;
   liftWhileTyping(*this, mLayout, mLayout["strInput"], kLongestMessage);
-  mLog.rebuild({mLines.begin(), mLines.end()});
+  ShowMsg(kAllSlots);
 }
 
 void VantoGUIChat::onExit() {
@@ -38,7 +39,12 @@ void VantoGUIChat::AddMsg(const std::string& name, const std::string& text) {
   mNewMsgCount = sat::add(mNewMsgCount, 1);
   if (std::ssize(mLines) == kKeptLines) mLines.pop_front();
   mLines.push_back(name + ':' + text);
-  if (mOnScreen) mLog.append(mLines.back());
+  if (mOnScreen) ShowMsg(static_cast<int>(mLines.size()) - 1);
+}
+
+void VantoGUIChat::ShowMsg(int slot) {
+  if (slot == kAllSlots) return mLog.rebuild({mLines.begin(), mLines.end()});
+  mLog.append(mLines[slot]);
 }
 
 void VantoGUIChat::send() {

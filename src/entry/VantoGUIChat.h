@@ -29,6 +29,8 @@ class VantoGUIChat : public Layer, public ChatScreen {
   void onExit() override;
 
  private:
+  // Types out the line in this slot, or shows all of them at once.
+  void ShowMsg(int slot);
   void send();
   void close();
 

@@ -76,7 +76,7 @@ void VantoGUIExamplesRegisterScene::RecvSvr(const NetObjectPtr& reply) {
 
   const int last = reply->getInt("LastSvrId");
   int recommended = kNoServer;
-  NetObjectPtr lastServer;
+  bool found = false;
   for (const NetObjectPtr& entry : *mServers) {
     const std::string& name = entry->getString("SvrName");
     const int id = entry->getInt("SvrId");
@@ -84,24 +84,22 @@ void VantoGUIExamplesRegisterScene::RecvSvr(const NetObjectPtr& reply) {
     if (entry->getInt("rec") != 0) {
       recommended = id;
       SetNowSvrName("labelSvrListRec", name);
-      if (!lastServer) SetNowSvrName("labelSvrName", name);
+      if (!found) SetNowSvrName("labelSvrName", name);
     }
     if (id == last) {
-      lastServer = entry;
+      found = true;
       SetNowSvrName("labelSvrName", name);
+      mStat = LOGIN_STAT_SERVER_RECONNECT;
+      mUserData.mSvrId = last;
+      BrevaneServer::getSingleton().resetClient();
+      connectTo(*entry);
     }
   }
+  if (found) return;
 
-  if (lastServer) {
-    mUserData.mSvrId = last;
-    mStat = LOGIN_STAT_SERVER_RECONNECT;
-    BrevaneServer::getSingleton().resetClient();
-    connectTo(*lastServer);
-  } else {
-    mUserData.mSvrId = recommended;
-    mStat = LOGIN_STAT_QUICK_START;
-    ShowLogin();
-  }
+  mUserData.mSvrId = recommended;
+  mStat = LOGIN_STAT_QUICK_START;
+  ShowLogin();
 }
 
 void VantoGUIExamplesRegisterScene::quickStart() {

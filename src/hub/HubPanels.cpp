@@ -29,9 +29,9 @@
 
 namespace velk {
 
-template <class P, class... Args>
-std::unique_ptr<P> HubPanels::make(Args... args) {
-  auto panel = std::make_unique<P>(mWorld, args...);
+template <class P>
+std::unique_ptr<P> HubPanels::make() {
+  auto panel = std::make_unique<P>(mWorld);
   mAll.push_back(panel.get());
   return panel;
 }
@@ -40,8 +40,8 @@ HubPanels::HubPanels(VantoGUIWorld& world)
     : mWorld(world),
       harvest(std::make_unique<Harvest>(world)),
       altar(make<AltarPanel>()),
-      peachTree(make<TreePanel>(Crop::Peaches)),
-      moneyTree(make<TreePanel>(Crop::Coins)),
+      peachTree(make<PeachTreePanel>()),
+      moneyTree(make<MoneyTreePanel>()),
       edit(make<EditPanel>()),
       cultivation(make<CultivationPanel>()),
       hint(make<HintPanel>()),
@@ -102,8 +102,8 @@ void HubPanels::wireButtons() {
   opens("btnJitan", altar, &AltarPanel::menuWorldPressJitanCallback);
   opens("btnKd", &mWorld.map(), &StrongholdMap::menuWorldPressKDCallback);
   opens("btnWdd", tower, &TowerPanel::menuWorldPressWDDCallback);
-  opens("btnTaoshu", peachTree, &TreePanel::open);
-  opens("btnYaoqian", moneyTree, &TreePanel::open);
+  opens("btnTaoshu", peachTree, &PeachTreePanel::menuWorldPressTaoshuCallback);
+  opens("btnYaoqian", moneyTree, &MoneyTreePanel::menuWorldPressYaoqianshuCallback);
 }
 
 void HubPanels::route(HubReply kind, const NetObjectPtr& reply) {
@@ -117,8 +117,8 @@ void HubPanels::route(HubReply kind, const NetObjectPtr& reply) {
   };
   switch (kind) {
     case HubReply::RecvJitan: return toOpen(altar, &AltarPanel::RecvJitan);
-    case HubReply::RecvTaoshu: return toOpen(peachTree, &TreePanel::receive);
-    case HubReply::RecvYaoqianshu: return toOpen(moneyTree, &TreePanel::receive);
+    case HubReply::RecvTaoshu: return toOpen(peachTree, &PeachTreePanel::RecvTaoshu);
+    case HubReply::RecvYaoqianshu: return toOpen(moneyTree, &MoneyTreePanel::RecvYaoqianshu);
     case HubReply::RecvShanzhaiBuyItem: return toOpen(edit, &EditPanel::RecvShanzhaiBuyItem);
     case HubReply::RecvXiuxian: return toOpen(cultivation, &CultivationPanel::RecvXiuxian);
     case HubReply::RecvTeam: return toOpen(lineup, &LineupPanel::RecvTeam);

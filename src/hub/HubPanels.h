@@ -23,14 +23,15 @@ class HintPanel;
 class LineupPanel;
 class MailPanel;
 class MissionPanel;
+class MoneyTreePanel;
 class NoticePanel;
 class Panel;
+class PeachTreePanel;
 class ScorePanel;
 class ShopPanel;
 class SignInPanel;
 class SummonPanel;
 class TowerPanel;
-class TreePanel;
 class VantoGUIWorld;
 
 struct HubPanels {
@@ -42,8 +43,8 @@ struct HubPanels {
   bool anyOpen() const;
 
  private:
-  template <class P, class... Args>
-  std::unique_ptr<P> make(Args... args);
+  template <class P>
+  std::unique_ptr<P> make();
 
   VantoGUIWorld& mWorld;
   std::vector<const Panel*> mAll;
@@ -51,8 +52,8 @@ struct HubPanels {
  public:
   const std::unique_ptr<Harvest> harvest;
   const std::unique_ptr<AltarPanel> altar;
-  const std::unique_ptr<TreePanel> peachTree;
-  const std::unique_ptr<TreePanel> moneyTree;
+  const std::unique_ptr<PeachTreePanel> peachTree;
+  const std::unique_ptr<MoneyTreePanel> moneyTree;
   const std::unique_ptr<EditPanel> edit;
   const std::unique_ptr<CultivationPanel> cultivation;
   const std::unique_ptr<HintPanel> hint;

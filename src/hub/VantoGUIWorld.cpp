@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CUserData.h"
+#include "core/Sounds.h"
 #include "core/Tags.h"
 #include "core/model/Random.h"
 #include "core/model/TextRows.h"
@@ -35,8 +36,7 @@ constexpr float kIdleSpeed = 0.8333f;
 
 VantoGUIWorld::VantoGUIWorld(CUserData& userData) : mUserData(userData) {
   Audio::playMusic("sound/home.mp3");
-  Audio::setMusicVolume(0.4f);
-  Audio::setEffectsVolume(1);
+  setDefaultVolumes();
   onTouch([this](const Touch& touch) {
     if (mDialog && touch.phase == TouchPhase::Began) mDialog->PressDialog(false);
   });
@@ -91,7 +91,7 @@ bool VantoGUIWorld::runAfterCommand() {
   if (command < AFTER_CMD_BUY_HP || command > AFTER_CMD_SHOP) return false;
   mUserData.ResetAfterCmd();
   switch (command) {
-    case AFTER_CMD_BUY_HP: mPanels->shop->menuPressAddHpCallback(); break;
+    case AFTER_CMD_BUY_HP: playClick(); mPanels->shop->menuPressAddHpCallback(); break;
     case AFTER_CMD_XIUXIAN_LEVEL: mPanels->cultivation->openPage(0, argument); break;
     case AFTER_CMD_XIUXIAN_SKILL: mPanels->cultivation->openPage(1, 0); break;
     case AFTER_CMD_XIUXIAN_DOT: mPanels->cultivation->openPage(2, 0); break;

@@ -126,6 +126,13 @@ void toAsker(const Reply& reply) {
   }
 }
 
+// The handlers mark the reply answered, but the screen that polled for a payment may have gone since.
+void onRecharge(const Reply& reply) {
+  const bool askerIsGone = reply.server.replyTo() == ReplyTo::Board ? !reply.board() : !reply.hub();
+  if (askerIsGone) return reply.user.MarkAnswered();
+  toAsker<&BoardScreen::RecvChongzhi, RecvChongzhi>(reply);
+}
+
 void onDefense(const Reply& reply) {
   if (reply.p() == 0) reply.toHub(RecvDefense);
   reply.user.ShowCloudOut();
@@ -285,7 +292,7 @@ constexpr Route kRoutes[] = {
     {"GetShop", Mark::First, toAsker<&BoardScreen::RecvShop, RecvShop>},
     {"GetWdd", Mark::First, toHub<RecvWdd>},
     {"GetTeam", Mark::First, toHub<RecvTeam>},
-    {"Chong", Mark::ByHandler, toAsker<&BoardScreen::RecvChongzhi, RecvChongzhi>},
+    {"Chong", Mark::ByHandler, onRecharge},
     {"GetNotTeamHeroes", Mark::Never, toHub<RecvNotTeamHeroes>},
     {"GetHeroes", Mark::Never, toHub<RecvHeroes>},
     {"XiuXian", Mark::First, toHub<RecvXiuxian>},

@@ -8,6 +8,8 @@
 
 namespace velk {
 
+class Node;
+
 class LoginScreen {
  public:
   virtual void RecvSvr(const NetObjectPtr& reply) = 0;
@@ -135,7 +137,7 @@ class ChatScreen {
   ~ChatScreen() = default;
 };
 
-// Weak, so that no reply can reach a screen that is gone. The tutorial and team fights take no replies.
+// Weak, so that no reply can reach a screen that is gone.
 struct Screens {
   std::weak_ptr<LoginScreen> mRegister;
   std::weak_ptr<RoleScreen> mCreateRole;
@@ -143,6 +145,9 @@ struct Screens {
   std::weak_ptr<BoardScreen> mFbMap;
   std::weak_ptr<StoryScreen> mStory;
   std::weak_ptr<ChatScreen> mChat;
+  // The two fights need no interface: their data reaches them through the player state.
+  std::weak_ptr<Node> mTeachFight;
+  std::weak_ptr<Node> mFight;
 
   // The chat panel alone outlives a change of screen.
   void clearCurrent() { *this = {.mChat = mChat}; }

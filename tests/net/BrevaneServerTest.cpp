@@ -213,6 +213,10 @@ TEST_F(NetworkClient, UnknownCommandsAndScreensThatAreGoneAreSkipped) {
   receive("Qing1", makeObject({{"code", 0}, {"role", role(77)}}));
   EXPECT_TRUE(mUser.mSvrBack);
   EXPECT_EQ(mUser.roleInt("Hp"), 77);
+
+  mUser.SetFbMapSvrBack(false);
+  receive("Chong", makeObject({{"code", 0}}));
+  EXPECT_TRUE(mUser.mSvrBack);
 }
 
 TEST_F(NetworkClient, TheBoardGetsItsMovesAndTheShopRepliesThatItAskedFor) {

@@ -88,7 +88,8 @@ void RoleDialog::show(const Ui& box, const DialogLine& line, Handle<Armature> sp
   // Measured while the box has no parent, so in the dialog's own space.
   const Ui paper = box["paneBg"];
   mDialogText->setPosition(paper.worldPosition() + Vec2(kTextInset, paper.height() - 60));
-  removeChild(Z_DIALOG);
+  mDialogBox.remove();
+  mDialogBox = box;
   add(box.share(), Z_DIALOG, Z_DIALOG);
   type(*mDialogText, box, line, speaker, slideIn);
   mDialogShown = true;
@@ -102,7 +103,7 @@ void RoleDialog::Close() {
 }
 
 CPrintText& RoleDialog::bareText() {
-  removeChild(Z_DIALOG);
+  mDialogBox.remove();
   // Such a panel places the text in screen points, wherever the last line has left the dialog.
   setPosition({}).setVisible(true);
   return *mDialogText;

@@ -6,6 +6,7 @@
 #include "hub/VantoGUIWorld.h"
 #include "hub/guide/HubTutorial.h"
 #include "hub/stronghold/StrongholdMap.h"
+#include "platform/base/Log.h"
 #include "platform/engine/audio/Audio.h"
 
 namespace velk {
@@ -29,6 +30,7 @@ HubDialog::~HubDialog() {
 
 void HubDialog::ReadDialog(int table) {
   GameTools::getJsonFromFile(fmt::format("excel/velk.dialog_teach_{}.json", table), mDialogDoc);
+  Log::debug("size:{}", mDialogDoc.size());
   mDialogLayer = mWorld.add(RoleDialog::create(), Z_DIALOG, kLayerTag);
 }
 

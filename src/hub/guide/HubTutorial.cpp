@@ -12,6 +12,7 @@
 #include "hub/heroes/HintPanel.h"
 #include "hub/heroes/SummonPanel.h"
 #include "hub/stronghold/StrongholdMap.h"
+#include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/TouchGroup.h"
 
 namespace velk {
@@ -46,7 +47,6 @@ void pointAt(const Ui& widget, Hand hand) {
   for (Ui above = widget.parent(); above; above = above.parent()) {
     if (above.as<TouchGroup>()) above.touch(true);
   }
-  CUserData::SetHandOff(widget);
   CUserData::SetHandOn(widget, hand != Hand::Plain, hand == Hand::Centred);
 }
 
@@ -122,7 +122,7 @@ void HubTutorial::onDialogClosed(int row) {
     case TEACH_STEP_HUB_QING_ONE:
       if (const Ui summon = mWorld.panels().summon->ui()) return pointAt(summon["btnQingshen1"], Hand::Mirrored);
       break;
-    case TEACH_STEP_HUB_RAID: return pointAt(onBar("btnXiangyao"), Hand::Plain);
+    case TEACH_STEP_HUB_RAID: return guideRaid();
     case TEACH_STEP_SZ: return pointAt(onBar("btnShanzhai"), Hand::Mirrored);
   }
   mWorld.SetWorldTouchEnable(true);
@@ -198,6 +198,12 @@ void HubTutorial::guideFromSummonToExpedition(int row) {
   } else {
     mWorld.SetWorldTouchEnable(true);
   }
+}
+
+void HubTutorial::guideRaid() {
+  const Ui button = onBar("btnXiangyao");
+  pointAt(button, Hand::Plain);
+  button.attach(Particles::create("par/parTouch.plist"), TAG_TOUCH_MARK, TAG_TOUCH_MARK)->removeWhenFinished();
 }
 
 void HubTutorial::offerHint() {

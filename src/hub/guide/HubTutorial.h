@@ -52,6 +52,7 @@ class HubTutorial {
   void guideBooks();
   void guideFromAltarToDungeon(int row);
   void guideFromSummonToExpedition(int row);
+  void guideRaid();
   bool isPending(std::string_view lesson) const;
   void hide(std::initializer_list<std::string_view> buttons) const;
   void lockBuildings() const;

@@ -133,7 +133,7 @@ void EditPanel::fillEventCard(const Ui& card, int code) {
   const float scale = cardScale(code);
   auto armature = card.attach(makeEventArmature(code), 2, 2);
   const float drop = scale == 1 ? 0 : armature->contentSize().height * scale / 2;
-  armature->play(0, Armature::Loop::Forever).setScale(scale).setPosition(card.center() - Vec2(0, drop));
+  armature->setSpeed(1).play(0, Armature::Loop::Forever).setScale(scale).setPosition(card.center() - Vec2(0, drop));
   card.touch(true).onClick([this, code] { menuShanzhaiBuyItem(code); });
 }
 

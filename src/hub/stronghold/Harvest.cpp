@@ -37,28 +37,36 @@ void Harvest::start(const NetObjectPtr& reply) {
 }
 
 void Harvest::AddWorldTaozi() {
-  addBubble(Crop::Peaches);
+  addBubble(Crop::Peaches, &Harvest::menuWorldPressTaoziCallback);
   mWorld.tutorial().onPeachesRipe();
 }
 
-void Harvest::AddWorldTongqian() { addBubble(Crop::Coins); }
+void Harvest::AddWorldTongqian() { addBubble(Crop::Coins, &Harvest::menuWorldPressTongqianCallback); }
 
 Ui Harvest::bubble(Crop crop) const { return mWorld.map().group().child(lookOf(crop).tag); }
 
-void Harvest::addBubble(Crop crop) {
+void Harvest::addBubble(Crop crop, void (Harvest::*onPress)()) {
+  if (bubble(crop).enabled(true)) return;
   const CropLook look = lookOf(crop);
   const Ui button = mWorld.map().group().add(Ui::makeButton("img/ui_302.png"), 0, look.tag).name(look.bubble);
   button.position(mWorld.map().point(look.tree) + Vec2(0, 100)).scale(0.8f).pressEffect();
-  button.onPress([this, crop] { collect(crop); });
+  button.onPress([this, onPress] {
+    playClick();
+    (this->*onPress)();
+  });
   button.add(Ui::makeImage(look.picture)).y(10);
 }
 
-void Harvest::collect(Crop crop) {
-  playClick();
+void Harvest::menuWorldPressTaoziCallback() { awaitHarvest(Crop::Peaches, BrevaneServer::getSingleton().sendGetTaozi()); }
+
+void Harvest::menuWorldPressTongqianCallback() {
+  burst(Crop::Coins);
+  awaitHarvest(Crop::Coins, BrevaneServer::getSingleton().sendGetTongqian());
+}
+
+void Harvest::awaitHarvest(Crop crop, bool sent) {
   bubble(crop).enabled(false);
-  if (crop == Crop::Coins) burst(crop);
-  BrevaneServer& server = BrevaneServer::getSingleton();
-  mWorld.await("Harvest", crop == Crop::Peaches ? server.sendGetTaozi() : server.sendGetTongqian(), [this, crop] {
+  mWorld.await("Harvest", sent, [this, crop] {
     // The lesson cannot go on without its bubble.
     if (mWorld.user().GetTeachStep() <= TEACH_STEP_HUB_HARVEST) bubble(crop).enabled(true);
   });

@@ -23,8 +23,10 @@ class Harvest {
  private:
   void AddWorldTaozi();
   void AddWorldTongqian();
-  void addBubble(Crop crop);
-  void collect(Crop crop);
+  void menuWorldPressTaoziCallback();
+  void menuWorldPressTongqianCallback();
+  void addBubble(Crop crop, void (Harvest::*onPress)());
+  void awaitHarvest(Crop crop, bool sent);
   void burst(Crop crop);
   void showGain(Crop crop, int amount);
   Ui bubble(Crop crop) const;

@@ -7,6 +7,7 @@
 #include "core/model/TextRows.h"
 #include "hub/VantoGUIWorld.h"
 #include "hub/frame/HubAlert.h"
+#include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/ui/TouchGroup.h"
 
@@ -112,9 +113,9 @@ void StrongholdMap::AddEvent(const NetObjectPtr& event, int pad) {
   const int code = event->getInt("e");
   const Vec2 point = mPadTable[pad].pad;
   CellObject& object = mPads[pad];
-  if (object.placePicture(layer(), code, point, mPadTable.facesPath(pad))) return;
-
-  if (code == kPartyEvent) {
+  if (object.placePicture(layer(), code, point, mPadTable.facesPath(pad))) {
+    Ui(object.glow).z(mapZOrder(layer(), point.y));
+  } else if (code == kPartyEvent) {
     if (const auto holder = event->findObject("role")) InitTeam(holder);
   } else if (std::ranges::count(kLeaderEvents, code)) {
     const float scale = mWorld.user().GetWorldArmScale();
@@ -126,6 +127,7 @@ void StrongholdMap::AddEvent(const NetObjectPtr& event, int pad) {
       object.armature->setScale(2);
     } else if (code >= 200) {
       object.armature->setScale(0.5f).setPosition(point + Vec2(0, 8));
+      Log::debug("Z:{}", mapZOrder(layer(), point.y));
     }
   }
 }
@@ -136,7 +138,10 @@ void StrongholdMap::placeEvent(const NetObjectPtr& event, int pad) {
   CellObject& object = mPads[pad];
   object.remove();
   AddEvent(event, pad);
-  if (object.armature) dropIn(*object.armature, 100);
+  if (object.armature) {
+    Log::debug("W:{:f}", object.armature->contentSize().width);
+    dropIn(*object.armature, 100);
+  }
   if (object.item) dropIn(*object.item, 50);
   if (object.shadow) {
     const Action fadeBack = act::sequence(act::delay(0.9f), act::fadeTo(0.6f, object.shadow->opacity()));
@@ -154,7 +159,7 @@ void StrongholdMap::InitTeam(const NetObjectPtr& holder) {
     const CNpc unit(entry, &mWorld.user());
     auto armature = CUserData::ReadArmatureNpc(unit.GetTemplate().GetAtt(TMPL_ATT_ID), unit.GetAtt(NPC_ATT_STAR));
     armature->setSpeed(kMapArmatureSpeed).play(0).onFrameEvent(VantoGUIWorld::OnArmAniEnd);
-    armature->add(makeShadow(), -1, 0);
+    armature->add(makeShadow(), 0, 0);
     mPartyArm.push_back({std::move(armature), std::clamp(unit.GetAtt(NPC_ATT_POS), 0, kPartySize - 1)});
   }
   returnParty();

@@ -1,22 +1,43 @@
-// How the peach tree or the money tree is doing.
+// How the peach tree and the money tree are doing.
 #pragma once
 
 #include "hub/frame/Panel.h"
-#include "hub/stronghold/Harvest.h"
 
 namespace velk {
 
 class TreePanel : public Panel {
- public:
-  TreePanel(VantoGUIWorld& world, Crop crop);
+ protected:
+  // The tree's name is part of the names of its layout and its widgets.
+  TreePanel(VantoGUIWorld& world, std::string tree);
 
-  void open();
-  void receive(const NetObjectPtr& reply);
+  // False, and nothing done, while the panel is open.
+  bool open(Callback onClosePane);
+  void showFigures(const NetObjectPtr& reply);
 
  private:
-  Crop mCrop;
-  // The request's command, which also names the layout and its widgets.
   std::string mTree;
+};
+
+class PeachTreePanel : public TreePanel {
+ public:
+  explicit PeachTreePanel(VantoGUIWorld& world) : TreePanel(world, "Taoshu") {}
+
+  void menuWorldPressTaoshuCallback();
+  void RecvTaoshu(const NetObjectPtr& reply) { showFigures(reply); }
+
+ private:
+  void menuWorldPressTaoshuClose() { close(Then::Remove); }
+};
+
+class MoneyTreePanel : public TreePanel {
+ public:
+  explicit MoneyTreePanel(VantoGUIWorld& world) : TreePanel(world, "Yaoqianshu") {}
+
+  void menuWorldPressYaoqianshuCallback();
+  void RecvYaoqianshu(const NetObjectPtr& reply) { showFigures(reply); }
+
+ private:
+  void menuWorldPressYaoqianshuClose() { close(Then::Remove); }
 };
 
 }  // namespace velk

@@ -4,7 +4,9 @@
 #include "core/model/TextRows.h"
 #include "hub/VantoGUIWorld.h"
 #include "hub/stronghold/StrongholdMap.h"
-#include "support/player/Player.h"
+#include "net/BrevaneServer.h"
+#include "platform/host/HostCallbacks.h"
+#include "support/board/BoardPlay.h"
 
 namespace velk {
 namespace {
@@ -94,6 +96,20 @@ TEST(Stronghold, EditPanelPlacesATrapAndSurvivesARefusal) {
   EXPECT_EQ(player.user().GetRoleData()->getObject("Shanzhai")->getArray("EventList")->at(1)->getInt("e"), 200);
 }
 
+TEST(Stronghold, ARaidLeadsToARivalAndBackWithTheLoot) {
+  const auto preset = veteran(0);
+  auto player = Player::inHub(preset);
+  player.tap("btnXiangyao").waitForState(GAME_STAT_FB);
+  EXPECT_TRUE(player.user().roleBool("Sz"));
+  ASSERT_TRUE(playBoard(player));
+  leaveEndScreen(player);
+
+  EXPECT_GT(player.widget("labelTongqian").number(), 0);
+  EXPECT_LT(player.widget("labelHpNow").number(), player.widget("labelHpMax").number());
+  EXPECT_EQ(mapOf(player).party().size(), preset.heroes.size());
+  expectUsableHub(player);
+}
+
 TEST(Hub, NoRefusalLeavesThePlayerStuck) {
   auto player = Player::inHub(veteran());
   constexpr int kUnlisted = 424242;
@@ -128,6 +144,34 @@ TEST(Hub, HealthCountsDownAndGrowsBack) {
   player.tap("btnJitan").tap("btnJitaiClose").waitGone("btnJitaiClose");
   EXPECT_EQ(player.text("labelHpNow"), "1");
   EXPECT_EQ(player.text("labelHpReTimeMin"), "01");
+}
+
+TEST(Hub, TwoClientsChatOverTcp) {
+  auto player = Player::launch({.overTcp = true, .accounts = {{Player::kLogin, veteran()}, {"other", {.name = "八戒"}}}});
+  player.enterRoom().waitForHub();
+  server::TestClient other(connectTcp, BrevaneServer::getSingleton().settings().loginPort);
+  other.enter("other");
+  const auto heard = [&] { return other.takeEvent(NetEventType::PUBLIC_MESSAGE)->getString("message"); };
+
+  const std::string question = "师兄, #lunch# at ^noon^? 😀";
+  other.link().sendPublicMessage(question, makeObject({{"Name", "八戒"}}), "The Lobby");
+  ASSERT_EQ(heard(), question);
+  player.waitFor("nMsgChat").tap("btnOpenChat").waitForText("八戒:" + question);
+
+  const std::string answer = "呆子! $100%s$ no 😎❤️";
+  player.typeInto("strInput", answer).tap("btnSend").waitForText("Wukong:" + answer);
+  EXPECT_EQ(heard(), answer);
+  player.wait(1.5f).screenshot("hub-chat");
+}
+
+TEST(Hub, ALogoutDuringARaidRequestPartsTheClouds) {
+  auto player = Player::inHub(veteran());
+  player.wire().answerWith("playerEnterSz", nullptr);
+  player.tap("btnXiangyao").wait(1);
+  ASSERT_TRUE(player.user().mGameLayer->child(TAG_CLOUD));
+  HostCallbacks::onLogout("");
+  player.wait(2);
+  EXPECT_FALSE(player.user().mGameLayer->child(TAG_CLOUD));
 }
 
 TEST(HubTutorial, HandWaitsForThePeachesAndThenLeadsToCultivation) {

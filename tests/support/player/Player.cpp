@@ -79,6 +79,9 @@ struct Surroundings {
 struct Player::State {
   explicit State(Setup given) : setup(std::move(given)) {
     if (!setup.overTcp) inProcess.emplace(setup.server);
+    for (const auto& [login, preset] : setup.accounts) {
+      server::TestServer({.dataDir = surroundings.folder}).preset(login, preset);
+    }
     stage.beforeEachFrame([this] { passTime(); });
   }
 

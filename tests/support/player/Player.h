@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ class Player {
     NetSettings net;
     // Real sockets, a save file and real time.
     bool overTcp = false;
+    // Over TCP, the accounts that the save starts with, by login.
+    std::map<std::string, server::Preset> accounts;
   };
 
   static constexpr const char* kLogin = server::kTestLogin;

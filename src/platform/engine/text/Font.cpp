@@ -29,23 +29,61 @@ struct FontFile {
 
 const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
-std::optional<FontFile> closestInstalled(const std::string& family) {
+FcConfig* installed() {
   static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-  const Pattern wanted(FcPatternCreate());
-  FcPatternAddString(wanted.get(), FC_FAMILY, fcText(family));
-  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
-  FcDefaultSubstitute(wanted.get());
-  FcResult result = FcResultNoMatch;
-  const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
+  return config.get();
+}
 
-  FcChar8* text = nullptr;
-  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &text) != FcResultMatch) return {};
-  FontFile file{reinterpret_cast<const char*>(text)};
-  FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
-  for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &text) == FcResultMatch; ++i) {
-    file.isFamilyAskedFor |= FcStrCmpIgnoreCase(text, fcText(family)) == 0;
+Pattern patternFor(const std::string& family) {
+  Pattern wanted(FcPatternCreate());
+  FcPatternAddString(wanted.get(), FC_FAMILY, fcText(family));
+  FcConfigSubstitute(installed(), wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  return wanted;
+}
+
+std::optional<FontFile> fileOf(const FcPattern* face) {
+  FcChar8* path = nullptr;
+  if (!face || FcPatternGetString(face, FC_FILE, 0, &path) != FcResultMatch) return {};
+  FontFile file{reinterpret_cast<const char*>(path)};
+  FcPatternGetInteger(face, FC_INDEX, 0, &file.index);
+  return file;
+}
+
+std::optional<FontFile> closestInstalled(const std::string& family) {
+  FcResult result = FcResultNoMatch;
+  const Pattern match(FcFontMatch(installed(), patternFor(family).get(), &result));
+  auto file = fileOf(match.get());
+  FcChar8* name = nullptr;
+  for (int i = 0; file && FcPatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    file->isFamilyAskedFor |= FcStrCmpIgnoreCase(name, fcText(family)) == 0;
   }
   return file;
+}
+
+// Glyphs are kept as shapes and tinted, which would turn those of a colour face into blots.
+bool canDraw(const FcPattern* face, char32_t code) {
+  FcBool outline = FcFalse, colour = FcFalse;
+  FcCharSet* characters = nullptr;
+  FcPatternGetBool(face, FC_OUTLINE, 0, &outline);
+  FcPatternGetBool(face, FC_COLOR, 0, &colour);
+  FcPatternGetCharSet(face, FC_CHARSET, 0, &characters);
+  return outline && !colour && characters && FcCharSetHasChar(characters, code);
+}
+
+// Null when no installed face has the character.
+Font* fallbackFor(char32_t code) {
+  static FcResult result = FcResultNoMatch;
+  static const Owned<FcFontSet, FcFontSetDestroy> faces(
+      FcFontSort(installed(), patternFor("sans-serif").get(), /*trim=*/FcFalse, nullptr, &result));
+  static std::map<int, Font> opened;
+  for (int i = 0; faces && i < faces->nfont; ++i) {
+    const auto file = canDraw(faces->fonts[i], code) ? fileOf(faces->fonts[i]) : std::nullopt;
+    if (!file) continue;
+    Font& font = opened.try_emplace(i, file->path, file->index).first->second;
+    if (font.isOpen()) return &font;
+  }
+  return nullptr;
 }
 
 // How much of each pixel a glyph covers, rows from the top.
@@ -116,7 +154,7 @@ std::shared_ptr<Font> Font::named(const std::string& family) {
   const auto file = family.empty() ? std::nullopt : closestInstalled(family);
   if (family != kGameFamily && !(file && file->isFamilyAskedFor)) return fonts[family] = named(kGameFamily);
   auto font = file && TTF_Init() == 0 ? std::make_shared<Font>(file->path, file->index) : nullptr;
-  if (!font || !font->mMeasuring || !font->mDrawing) {
+  if (!font || !font->isOpen()) {
     Log::fault("Cannot open the font {}", family);
     font = nullptr;
   }
@@ -130,6 +168,14 @@ Font::Font(const std::string& file, int index)
   if (mDrawing) TTF_SetFontHinting(mDrawing.get(), TTF_HINTING_LIGHT);
 }
 
+Font& Font::faceFor(char32_t code) {
+  const auto [entry, isNew] = mFaces.try_emplace(code, this);
+  if (isNew && !TTF_GlyphIsProvided32(mMeasuring.get(), code)) {
+    if (Font* fallback = fallbackFor(code)) entry->second = fallback;
+  }
+  return *entry->second;
+}
+
 float Font::advance(char32_t code) {
   // The game lines up stacked labels by putting two blanks in place of a half-width character.
   if (code == ' ') return 0.25f;
@@ -137,7 +183,7 @@ float Font::advance(char32_t code) {
   const auto [entry, isNew] = mAdvances.try_emplace(code);
   if (isNew) {
     int pixels = 0;
-    TTF_GlyphMetrics32(mMeasuring.get(), code, nullptr, nullptr, nullptr, nullptr, &pixels);
+    TTF_GlyphMetrics32(faceFor(code).mMeasuring.get(), code, nullptr, nullptr, nullptr, nullptr, &pixels);
     entry->second = static_cast<float>(pixels) / kMeasuringSize;
   }
   return entry->second;
@@ -148,6 +194,7 @@ float Font::ascent() const { return static_cast<float>(TTF_FontAscent(mMeasuring
 float Font::lineHeight() const { return static_cast<float>(TTF_FontHeight(mMeasuring.get())) / kMeasuringSize; }
 
 Font::Picture Font::picture(char32_t code, int pixelSize, int spread) {
+  if (Font& face = faceFor(code); &face != this) return face.picture(code, pixelSize, spread);
   const std::tuple key(code, pixelSize, spread);
   if (const auto found = mPictures.find(key); found != mPictures.end()) return found->second;
   const Picture made = rasterise(code, pixelSize, spread);

@@ -29,6 +29,7 @@ class Font {
   static std::shared_ptr<Font> named(const std::string& family);
 
   Font(const std::string& file, int index);
+  bool isOpen() const { return mMeasuring && mDrawing; }
 
   // Measures are fractions of the font size, so that text wraps the same on every display.
   float advance(char32_t code);
@@ -41,6 +42,8 @@ class Font {
  private:
   using Face = Owned<TTF_Font, TTF_CloseFont>;
 
+  // This face or, for a character that it lacks, an installed one that has it.
+  Font& faceFor(char32_t code);
   Picture rasterise(char32_t code, int pixelSize, int spread);
   // Finds room on the atlas pages, which fill up shelf by shelf.
   Rect allot(int width, int height);
@@ -48,6 +51,7 @@ class Font {
   Face mMeasuring;
   Face mDrawing;
   int mDrawingSize = 0;
+  std::unordered_map<char32_t, Font*> mFaces;
   std::unordered_map<char32_t, float> mAdvances;
   std::map<std::tuple<char32_t, int, int>, Picture> mPictures;
   std::vector<std::shared_ptr<Texture>> mPages;

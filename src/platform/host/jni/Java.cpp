@@ -107,16 +107,16 @@ jobject Java::callStatic(const std::string& className, const char* name, const s
   return failed(name) ? nullptr : result;
 }
 
-jobject Java::invoke(jobject object, const char* name, const std::string& signature, const jvalue* arguments) {
-  jmethodID method = mEnv->GetMethodID(mEnv->GetObjectClass(object), name, signature.c_str());
-  if (failed(name)) return nullptr;
+jobject Java::invoke(jobject object, JavaMethod& method, const jvalue* arguments) {
+  if (!method.id) method.id = mEnv->GetMethodID(mEnv->GetObjectClass(object), method.name, method.signature.c_str());
+  if (failed(method.name)) return nullptr;
   jobject result = nullptr;
-  if (returnsVoid(signature)) {
-    mEnv->CallVoidMethodA(object, method, arguments);
+  if (returnsVoid(method.signature)) {
+    mEnv->CallVoidMethodA(object, method.id, arguments);
   } else {
-    result = mEnv->CallObjectMethodA(object, method, arguments);
+    result = mEnv->CallObjectMethodA(object, method.id, arguments);
   }
-  return failed(name) ? nullptr : result;
+  return failed(method.name) ? nullptr : result;
 }
 
 bool Java::failed(const std::string& what) {

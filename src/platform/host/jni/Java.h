@@ -11,6 +11,13 @@ namespace velk {
 // A null string is empty.
 std::string jstringToUtf8(JNIEnv* jniEnv, jstring text);
 
+// An instance method. Its id is looked up on first use, and is good while an object of its class is kept.
+struct JavaMethod {
+  const char* name;
+  std::string signature;
+  jmethodID id = nullptr;
+};
+
 // One visit to Java, in the calling thread's own environment; its local references end with it. A missing class,
 // object or method, or an exception, is logged and makes the call give null.
 class Java {
@@ -33,10 +40,16 @@ class Java {
 
   // Arguments are ints, doubles, objects and UTF-8 texts.
   template <class... Args>
-  jobject call(jobject object, const char* name, const std::string& signature, const Args&... args) {
+  jobject call(jobject object, JavaMethod& method, const Args&... args) {
     if (!object) return nullptr;
     const std::array<jvalue, sizeof...(Args)> values{value(args)...};
-    return invoke(object, name, signature, values.data());
+    return invoke(object, method, values.data());
+  }
+
+  template <class... Args>
+  jobject call(jobject object, const char* name, const std::string& signature, const Args&... args) {
+    JavaMethod method{name, signature};
+    return call(object, method, args...);
   }
 
   template <class... Args>
@@ -50,7 +63,7 @@ class Java {
   static jvalue value(jobject object) { return {.l = object}; }
   jvalue value(const std::string& text);
 
-  jobject invoke(jobject object, const char* name, const std::string& signature, const jvalue* arguments);
+  jobject invoke(jobject object, JavaMethod& method, const jvalue* arguments);
   bool failed(const std::string& what);
 
   JNIEnv* mEnv;

@@ -1,7 +1,6 @@
 #include "platform/host/jni/JniHost.h"
 
 #include "platform/host/HostCallbacks.h"
-#include "platform/host/jni/Java.h"
 
 namespace velk {
 namespace {
@@ -34,43 +33,42 @@ XMUser readUser(JNIEnv* jniEnv, jobject user) {
 
 }  // namespace
 
-JniSdk::~JniSdk() { Java().releaseGlobal(mGlobalGameProxyObject); }
+JniSdk::~JniSdk() { Java().releaseGlobal(GlobalGameProxyObject); }
 
 jobject JniSdk::GetGameProxyObject(Java& java) {
-  if (!mGlobalGameProxyObject) {
+  if (!GlobalGameProxyObject) {
     const std::string stub = sdkClass("GameProxyNativeStub");
-    mGlobalGameProxyObject = java.globalReference(java.callStatic(stub, "getInstance", "()L" + stub + ";"));
+    GlobalGameProxyObject = java.globalReference(java.callStatic(stub, "getInstance", "()L" + stub + ";"));
   }
-  return mGlobalGameProxyObject;
+  return GlobalGameProxyObject;
 }
 
 void JniSdk::setUserListener() {
   Java java;
-  java.call(GetGameProxyObject(java), "setUserListener", "(Lcom/velk/channel/XMUserListener;)V",
+  java.call(GetGameProxyObject(java), mSetUserListener,
             java.create(sdkClass("XMUserListenerNativeImpl")));
 }
 
 void JniSdk::login(const std::string& productCode) {
   Java java;
-  java.call(GetGameProxyObject(java), "login", kTakesText, productCode);
+  java.call(GetGameProxyObject(java), mLogin, productCode);
 }
 
 void JniSdk::logout(const std::string& productCode) {
   Java java;
-  java.call(GetGameProxyObject(java), "logout", kTakesText, productCode);
+  java.call(GetGameProxyObject(java), mLogout, productCode);
 }
 
 void JniSdk::pay(const Payment& payment) {
   Java java;
-  java.call(GetGameProxyObject(java), "pay",
-            "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Lcom/velk/channel/PayCallBack;)V", payment.amount,
+  java.call(GetGameProxyObject(java), mPay, payment.amount,
             payment.productName, payment.count, payment.extra, payment.notifyAddress,
             java.create(sdkClass("PayCallBackNativeImpl")));
 }
 
 void JniSdk::exit() {
   Java java;
-  java.call(GetGameProxyObject(java), "exit", "(Lcom/velk/channel/XMExitCallback;)V",
+  java.call(GetGameProxyObject(java), mExit,
             java.create(sdkClass("XMExitCallBackNativeImpl")));
 }
 

@@ -1,14 +1,11 @@
 // The host when the game runs inside a Java program: com.velk.VelkActivity and the SDK in com.velk.channel.
 #pragma once
 
-#include <jni.h>
-
 #include "platform/host/ChannelSdk.h"
 #include "platform/host/HostActivity.h"
+#include "platform/host/jni/Java.h"
 
 namespace velk {
-
-class Java;
 
 class JniSdk : public ChannelSdk {
  public:
@@ -26,7 +23,12 @@ class JniSdk : public ChannelSdk {
  private:
   jobject GetGameProxyObject(Java& java);
 
-  jobject mGlobalGameProxyObject = nullptr;
+  jobject GlobalGameProxyObject = nullptr;
+  JavaMethod mSetUserListener{"setUserListener", "(Lcom/velk/channel/XMUserListener;)V"};
+  JavaMethod mLogin{"login", "(Ljava/lang/String;)V"};
+  JavaMethod mLogout{"logout", "(Ljava/lang/String;)V"};
+  JavaMethod mPay{"pay", "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Lcom/velk/channel/PayCallBack;)V"};
+  JavaMethod mExit{"exit", "(Lcom/velk/channel/XMExitCallback;)V"};
 };
 
 class JniActivity : public HostActivity {

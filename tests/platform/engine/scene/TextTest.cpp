@@ -79,6 +79,19 @@ TEST(Text, TheAtlasStartsOverWhenItIsFull) {
   EXPECT_TRUE(stage.step().capture().rgba == before.rgba);
 }
 
+TEST(Text, AnotherFaceDrawsWhatTheGamesOwnLacks) {
+  Stage stage;
+  const auto inkWidth = [&](const char* text) {
+    auto label = stage.add(Label::create(text, 40));
+    label->setPosition(100, 100);
+    const float width = inkOf(stage.capture()).width;
+    label.remove();
+    return width;
+  };
+  const char* inNoFace = "\U0010FFFD";
+  EXPECT_GT(inkWidth("😀"), inkWidth(inNoFace) + 5);
+}
+
 TEST(Text, EveryKindOfCharacterLeavesAMark) {
   Stage stage;
   for (const char* text : {"j", "悟", "\xff", "😀"}) {
