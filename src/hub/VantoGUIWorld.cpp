@@ -91,7 +91,10 @@ bool VantoGUIWorld::runAfterCommand() {
   if (command < AFTER_CMD_BUY_HP || command > AFTER_CMD_SHOP) return false;
   mUserData.ResetAfterCmd();
   switch (command) {
-    case AFTER_CMD_BUY_HP: playClick(); mPanels->shop->menuPressAddHpCallback(); break;
+    case AFTER_CMD_BUY_HP:
+      playClick();
+      mPanels->shop->menuPressAddHpCallback();
+      break;
     case AFTER_CMD_XIUXIAN_LEVEL: mPanels->cultivation->openPage(0, argument); break;
     case AFTER_CMD_XIUXIAN_SKILL: mPanels->cultivation->openPage(1, 0); break;
     case AFTER_CMD_XIUXIAN_DOT: mPanels->cultivation->openPage(2, 0); break;

@@ -57,7 +57,9 @@ void Harvest::addBubble(Crop crop, void (Harvest::*onPress)()) {
   button.add(Ui::makeImage(look.picture)).y(10);
 }
 
-void Harvest::menuWorldPressTaoziCallback() { awaitHarvest(Crop::Peaches, BrevaneServer::getSingleton().sendGetTaozi()); }
+void Harvest::menuWorldPressTaoziCallback() {
+  awaitHarvest(Crop::Peaches, BrevaneServer::getSingleton().sendGetTaozi());
+}
 
 void Harvest::menuWorldPressTongqianCallback() {
   burst(Crop::Coins);

@@ -97,8 +97,10 @@ TEST(Stronghold, EditPanelPlacesATrapAndSurvivesARefusal) {
 }
 
 TEST(Stronghold, ARaidLeadsToARivalAndBackWithTheLoot) {
-  const auto preset = veteran(0);
+  auto preset = veteran(0);
+  for (auto& hero : preset.heroes) hero.level = 30;
   auto player = Player::inHub(preset);
+  player.tap("Panel_30");  // the fox's hint
   player.tap("btnXiangyao").waitForState(GAME_STAT_FB);
   EXPECT_TRUE(player.user().roleBool("Sz"));
   ASSERT_TRUE(playBoard(player));
@@ -147,7 +149,8 @@ TEST(Hub, HealthCountsDownAndGrowsBack) {
 }
 
 TEST(Hub, TwoClientsChatOverTcp) {
-  auto player = Player::launch({.overTcp = true, .accounts = {{Player::kLogin, veteran()}, {"other", {.name = "八戒"}}}});
+  auto player =
+      Player::launch({.overTcp = true, .accounts = {{Player::kLogin, veteran()}, {"other", {.name = "八戒"}}}});
   player.enterRoom().waitForHub();
   server::TestClient other(connectTcp, BrevaneServer::getSingleton().settings().loginPort);
   other.enter("other");

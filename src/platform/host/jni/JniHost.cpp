@@ -45,8 +45,7 @@ jobject JniSdk::GetGameProxyObject(Java& java) {
 
 void JniSdk::setUserListener() {
   Java java;
-  java.call(GetGameProxyObject(java), mSetUserListener,
-            java.create(sdkClass("XMUserListenerNativeImpl")));
+  java.call(GetGameProxyObject(java), mSetUserListener, java.create(sdkClass("XMUserListenerNativeImpl")));
 }
 
 void JniSdk::login(const std::string& productCode) {
@@ -61,15 +60,13 @@ void JniSdk::logout(const std::string& productCode) {
 
 void JniSdk::pay(const Payment& payment) {
   Java java;
-  java.call(GetGameProxyObject(java), mPay, payment.amount,
-            payment.productName, payment.count, payment.extra, payment.notifyAddress,
-            java.create(sdkClass("PayCallBackNativeImpl")));
+  java.call(GetGameProxyObject(java), mPay, payment.amount, payment.productName, payment.count, payment.extra,
+            payment.notifyAddress, java.create(sdkClass("PayCallBackNativeImpl")));
 }
 
 void JniSdk::exit() {
   Java java;
-  java.call(GetGameProxyObject(java), mExit,
-            java.create(sdkClass("XMExitCallBackNativeImpl")));
+  java.call(GetGameProxyObject(java), mExit, java.create(sdkClass("XMExitCallBackNativeImpl")));
 }
 
 void JniSdk::setExtData(const std::string& json) {
