@@ -32,14 +32,28 @@ function(velk_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# velk_test(name LABEL label [USES targets...]); `scripts/test -L label` runs it.
+# velk_test(name LABEL label [THREADED] [USES targets...]); `scripts/test -L label` runs it.
+# Only the THREADED ones are built and run under ThreadSanitizer.
 function(velk_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED" "LABEL" "USES" ${ARGN})
   velk_sources(sources)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_USES} velk_test_main)
+  if(VELK_SANITIZE STREQUAL "thread" AND NOT ARG_THREADED)
+    return()
+  endif()
+  velk_gather(${name} tests "")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+endfunction()
+
+# Makes a program one of those that the target `group` builds into bin/`folder`.
+function(velk_gather name group folder)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder})
+  if(NOT TARGET ${group})
+    add_custom_target(${group})
+  endif()
+  add_dependencies(${group} ${name})
 endfunction()
 
 # velk_bench(name [USES targets...]): a program that prints `name value` lines; `scripts/bench` runs them all.
@@ -48,9 +62,18 @@ function(velk_bench name)
   velk_sources(sources)
   add_executable(${name} main.cpp ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_USES} velk_bench_support)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/bench)
-  if(NOT TARGET benches)
-    add_custom_target(benches)
+  velk_gather(${name} benches bench)
+endfunction()
+
+# velk_fuzzer(name [USES targets...]): a libFuzzer target of the "fuzz" preset; `scripts/fuzz` runs them all.
+function(velk_fuzzer name)
+  if(NOT VELK_FUZZ)
+    return()
   endif()
-  add_dependencies(benches ${name})
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  velk_sources(sources)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_USES})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  velk_gather(${name} fuzzers fuzz)
 endfunction()

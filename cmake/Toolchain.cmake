@@ -14,18 +14,20 @@ add_compile_options(-O1 -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-fie
 if(VELK_SANITIZE)
   add_compile_options(-fsanitize=${VELK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=${VELK_SANITIZE})
+  # Catches what a sanitizer cannot see: an index past the size but within the capacity, an empty optional.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Instrumented code sets this warning off inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized)
   endif()
 endif()
 
-find_program(CCACHE ccache)
+find_program(CCACHE ccache NO_CACHE)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
+find_program(MOLD mold NO_CACHE)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()

@@ -23,12 +23,11 @@ install_packages() {
   [ "$(id -u)" = 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-  # What was just installed may switch on more of the build.
-  rm -f "$build/build.ninja"
 }
 
 # build_targets [TARGET...]: everything when none is named.
 build_targets() {
-  [ -f "$build/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+  # Configured every time: what was installed since the last may switch on more of the build.
+  cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "$build" ${1:+--target "$@"} >&2
 }
