@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/Random.h"
+#include "localserver/model/Account.h"
 #include "support/fighting/Fighting.h"
 
 namespace velk {
@@ -80,7 +81,7 @@ TEST(TeamDungeons, GuestLeavesByEveryDoorAndIsTakenAlongByAComputerLeader) {
   EXPECT_EQ(watchFight(player).front(), FIGHT_RESULT_WIN);
 }
 
-TEST(TeamDungeons, MemberIsSentBackToTheListWhenTheLeaderGoes) {
+TEST(TeamDungeons, MemberIsSentBackToTheListWhenTheLeaderGoesOrHealthIsLow) {
   auto player = Player::inHub(member("Wukong"));
   auto leader = player.another("leader", member("Bajie"));
   leader->ask("GetFbTeam", {{"p", 15}, {"p1", 0}});
@@ -90,6 +91,9 @@ TEST(TeamDungeons, MemberIsSentBackToTheListWhenTheLeaderGoes) {
   leader.reset();
   player.waitForText(player.user().text(TEXT_KICKED)).waitFor("btnTeamFbCreate").wait(1);
   EXPECT_FALSE(player.sees("Bajie"));
+
+  player.server().edit(Player::kLogin, [](server::Account& me) { ASSERT_TRUE(me.spendHealth(me.health - 19)); });
+  player.tap("btnJqFbIndex0").waitForText("You need 20 health").waitFor("btnTeamFbCreate");
 }
 
 TEST(TeamDungeons, TwoPlayersReachTheSameResultFromOneList) {
