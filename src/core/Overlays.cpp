@@ -210,7 +210,7 @@ void Overlays::showUpgradeLine(int line, std::string_view text) {
   holder->run(act::sequence(act::delay(0.5f * line), popAndRise(*holder)));
 }
 
-void Overlays::ShowItems(const IdCountList& items, const Ui& parent, std::function<void()> onClose) {
+void Overlays::ShowItems(const IdCountList& items, const Ui& parent, std::function<void(const Ui&)> onClose) {
   const Size size{0.7f * kDesignSize.width, 0.618f * kDesignSize.width};
   const Vec2 centred = kScreenCentre - size.center();
   const Ui panel =
@@ -227,7 +227,7 @@ void Overlays::ShowItems(const IdCountList& items, const Ui& parent, std::functi
   const Ui close = panel.add(Ui::makeButton("img/ui_166.png"), 3).name("btnItemsClose");
   close.position(size.width - close.width() / 4, size.height - close.height() / 4)
       .pressEffect()
-      .onTap(std::move(onClose));
+      .onTap([close, onClose = std::move(onClose)] { onClose(close); });
 
   const Ui list = Ui::makeScroll({size.width - 40, size.height - title.height() - 40}).name("svItems");
   fillRewardList(list.bounce().position(20, 20).addTo(panel), items);

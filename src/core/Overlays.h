@@ -45,8 +45,8 @@ class Overlays {
   void ShowUpgrade(std::string_view image, std::string_view line1, std::string_view line2 = {},
                    std::string_view line3 = {});
 
-  // The parent is in a touch group. The list stays until `onClose` removes the parent's child TAG_ITEMS_POPUP.
-  static void ShowItems(const IdCountList& items, const Ui& parent, std::function<void()> onClose);
+  // The parent is in a touch group. The list stays until `onClose`, given the close button, removes its parent.
+  static void ShowItems(const IdCountList& items, const Ui& parent, std::function<void(const Ui&)> onClose);
 
   void AddQuit(Node& gameLayer);
   void ShowQuit(bool shown);

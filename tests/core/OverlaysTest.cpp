@@ -104,7 +104,7 @@ TEST_F(OverGame, UpgradeLinesWaitTheirTurnAndAMarkerIsNeverMirrored) {
 TEST_F(OverGame, TheRewardListStartsASecondRowWithItsFifthItem) {
   const IdCountList items{
       {ITEM_TONGQIAN, 500}, {ITEM_YUANBAO, 20}, {ITEM_TAOZI, 3}, {ITEM_SHAIZI, 2}, {ITEM_DOT_MATERIAL, 1}};
-  Overlays::ShowItems(items, screen, [this] { screen.removeChild(TAG_ITEMS_POPUP); });
+  Overlays::ShowItems(items, screen, [](const Ui& button) { button.parent().remove(); });
   stage.wait(0.2f).screenshot("overlay-rewards");
   const auto cells = screen["svItems"].children();
   ASSERT_EQ(cells.size(), 5u);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CUserData.h"
+#include "hub/frame/Panel.h"
 
 namespace velk {
 namespace {
@@ -56,7 +57,7 @@ void describe(const Ui& frame, const Ui& image, const GameTables& tables, IdCoun
 
 void ShowItemDetail(const Ui& parent, const GameTables& tables, IdCount held, Vec2 point, Ui::Callback onUse) {
   const Ui popup = parent.removeChild(kPopupTag).add(Ui::makePanel(kDesignSize), kPopupTag, kPopupTag);
-  popup.name("paneItemDetail").touch(true).onClick([popup] { popup.remove(); });
+  popup.name("paneItemDetail").touch(true).onTap([popup] { menuHidePane(popup); });
 
   const Ui image = CUserData::GetItemImg(held.id);
   const Ui button = makeUseButton(held);

@@ -79,10 +79,7 @@ void TowerPanel::showFloors(const NetObjectPtr& reply, bool afterVictory) {
 
 void TowerPanel::showDrops(const std::string& drops) {
   const Ui holder = mUi["paneWdd1"].removeChild(TAG_ITEMS_POPUP);
-  CUserData::ShowItems(GameTools::StrToIdCounts(drops), holder, [holder] {
-    playClick();
-    holder.removeChild(TAG_ITEMS_POPUP);
-  });
+  CUserData::ShowItems(GameTools::StrToIdCounts(drops), holder, menuHideFatherPane);
 }
 
 void TowerPanel::menuWddPressFight() {

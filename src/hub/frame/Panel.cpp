@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Sounds.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
@@ -48,6 +49,13 @@ void Panel::request(std::string command, bool sent, Callback undo) {
     if (undo) undo();
   });
 }
+
+void menuHidePane(const Ui& pane) {
+  playClick();
+  pane.remove();
+}
+
+void menuHideFatherPane(const Ui& button) { menuHidePane(button.parent()); }
 
 float MoveChild(const Ui& list, float delay, float dx, bool remove, float duration) {
   const float height = std::max(list.height(), 1.f);

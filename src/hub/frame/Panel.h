@@ -61,6 +61,10 @@ class Panel {
   std::string mLayout;
 };
 
+// What closes a small detail pane: a tap on the pane itself, or on its close button.
+void menuHidePane(const Ui& pane);
+void menuHideFatherPane(const Ui& button);
+
 // Slides a list's rows sideways, the top one first; returns when the last has arrived, in seconds.
 float MoveChild(const Ui& list, float delay, float dx, bool remove, float duration);
 
