@@ -140,6 +140,11 @@ void CGame::runState() {
   }
 }
 
+void CGame::goTo(GameStat state) {
+  Log::debug("Game state {}", int{state});
+  mUserData.mGameStat = state;
+}
+
 template <class Screen, class... Args>
 std::shared_ptr<Screen> CGame::showScreen(Args&... args) {
   removeScreen();

@@ -31,7 +31,7 @@ class CGame {
   void watchRequest();
   void watchExitRequest();
   void runState();
-  void goTo(GameStat state) { mUserData.mGameStat = state; }
+  void goTo(GameStat state);
 
   // Each takes away the screen that was there, and the network client's pointer to it.
   template <class Screen, class... Args>

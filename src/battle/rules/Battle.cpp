@@ -37,6 +37,7 @@ int Battle::DoLogic() {
 }
 
 void Battle::callActionEnd(int slot) {
+  Log::debug("Slot {} has acted", slot);
   SetNpcActionEnd(slot);
   if (mStat != FIGHT_STAT_TURNS) return;
 
@@ -57,7 +58,9 @@ void Battle::callActionEnd(int slot) {
 }
 
 void Battle::command(int slot, Command command) {
-  if (mField.isActive(slot)) play(slot, Turns::obey(mField, slot, command));
+  if (!mField.isActive(slot)) return;
+  Log::debug("Slot {} is commanded", slot);
+  play(slot, Turns::obey(mField, slot, command));
 }
 
 bool Battle::useItem(int index, int slot) {
