@@ -73,6 +73,7 @@ class CUserData final : public GameTables, public Overlays, public UnitArmatures
   int GetNextFbIndex() const { return mNextFbIndex; }
   void SetNextFbIndex(int index) { mNextFbIndex = index; }
   int GetDefenseAlert() const { return mDefenseAlert; }
+  void clearDefenseAlert() { mDefenseAlert = 0; }
   const std::string& GetDownloadUrl() const { return mDownloadUrl; }
   void SaveDownloadUrl(std::string url) { mDownloadUrl = std::move(url); }
 

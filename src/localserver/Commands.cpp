@@ -63,7 +63,13 @@ constexpr Command kCommands[] = {
 
     // Daily rewards
 
-    // Records and news
+    // The expedition, missions, records and news
+    {"QuJing", travel},
+    {"Mission", useMissions},
+    {"Defense", useDefenseLog},
+    {"Score", listRaidRanks},
+    {"Mail", useMail},
+    {"GongGao", showNotice},
 };
 
 Reply dispatch(std::string_view name, Request& request) {

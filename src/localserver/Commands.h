@@ -57,6 +57,12 @@ Reply signIn(Request& request);
 
 // Daily rewards
 
-// Records and news
+// The expedition, missions, records and news
+Reply travel(Request& request);
+Reply useMissions(Request& request);
+Reply useDefenseLog(Request& request);
+Reply listRaidRanks(Request& request);
+Reply useMail(Request& request);
+Reply showNotice(Request& request);
 
 }  // namespace velk::server

@@ -1,4 +1,4 @@
-// Not built yet: only what the hub calls.
+// The log of raids on the player's stronghold, each with a button for revenge.
 #pragma once
 
 #include "hub/frame/Panel.h"
@@ -9,8 +9,17 @@ class DefensePanel : public Panel {
  public:
   explicit DefensePanel(VantoGUIWorld& world) : Panel(world, "ui/uiDefenseRecord/uiDefenseRecord.json") {}
 
-  void menuDefenseCallback() {}
-  void RecvDefense(const NetObjectPtr&) {}
+  void menuDefenseCallback();
+  void RecvDefense(const NetObjectPtr& reply);
+
+ private:
+  // The "p" of a "Defense" request.
+  enum Wish { kList, kRevenge };
+
+  bool EnterDefenseMenu() { return enter("btnDefenseClose"); }
+  void callSendDefenseRequest();
+  void menuFuchouCallback(int enemy);
+  void fillCard(const Ui& card, const NetObjectPtr& raid);
 };
 
 }  // namespace velk

@@ -1,4 +1,4 @@
-// Not built yet: only what the hub calls.
+// The operator's notice.
 #pragma once
 
 #include "hub/frame/Panel.h"
@@ -9,8 +9,12 @@ class NoticePanel : public Panel {
  public:
   explicit NoticePanel(VantoGUIWorld& world) : Panel(world, "ui/uiGongGao/uiGongGao.json") {}
 
-  void menuGongGaoCallback() {}
-  void RecvGongGao(const NetObjectPtr&) {}
+  void menuGongGaoCallback();
+  void RecvGongGao(const NetObjectPtr& reply);
+
+ private:
+  bool EnterGongGaoMenu() { return enter("btnGongGaoClose"); }
+  void callSendGongGaoRequest() { request("GongGao", server().sendGongGao()); }
 };
 
 }  // namespace velk

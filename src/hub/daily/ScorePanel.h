@@ -1,4 +1,4 @@
-// Not built yet: only what the hub calls.
+// The ranking of the players by their raids.
 #pragma once
 
 #include "hub/frame/Panel.h"
@@ -9,8 +9,12 @@ class ScorePanel : public Panel {
  public:
   explicit ScorePanel(VantoGUIWorld& world) : Panel(world, "ui/uiScore/uiScore.json") {}
 
-  void menuScoreCallback() {}
-  void RecvScore(const NetObjectPtr&) {}
+  void menuScoreCallback();
+  void RecvScore(const NetObjectPtr& reply);
+
+ private:
+  bool EnterScoreMenu() { return enter("btnScoreClose"); }
+  void callSendScoreRequest();
 };
 
 }  // namespace velk

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "localserver/Commands.h"
+#include "localserver/features/daily/News.h"
 #include "localserver/model/RoleRecord.h"
 #include "localserver/save/Tables.h"
 #include "platform/base/Clock.h"
@@ -112,12 +113,14 @@ int teachCount(const Account& account) { return static_cast<int>(account.tutoria
 
 Reply showWorld(Request& request) {
   Account& me = request.me();
+  sufferDueRaid(request.game, me);
   const int peaches = treeOf(me, kPeachCrop).secondsUntilRipe();
   const int coins = treeOf(me, kCoinCrop).secondsUntilRipe();
   return withRole(me, {{"HarvestTaozi", peaches == 0},
                        {"TimeTaozi", peaches},
                        {"HarvestTongqian", coins == 0},
-                       {"TimeTongqian", coins}});
+                       {"TimeTongqian", coins},
+                       {"Mail", deliverMail(me)}});
 }
 
 Reply showPeachTree(Request& request) { return describe(treeOf(request.me(), kPeachCrop)); }

@@ -2,6 +2,7 @@
 
 #include "localserver/Codes.h"
 #include "localserver/model/Dungeons.h"
+#include "localserver/model/Missions.h"
 #include "localserver/model/Offers.h"
 #include "platform/base/Clock.h"
 
@@ -82,7 +83,7 @@ void addStronghold(NetObject& role, const Account& account) {
 
 // What lights or hides the hub's buttons.
 void addBadges(NetObject& role, const Account& account) {
-  role.put("Task", "");
+  role.put("Task", numberList(missionStates(account)));
 
   role.put("FirstPay", int{!account.state<Recharges>().everCredited});
 
