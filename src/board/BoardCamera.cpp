@@ -17,9 +17,9 @@ constexpr int kScreenHeight = static_cast<int>(kDesignSize.height);
 
 }  // namespace
 
-float BoardCamera::setViewOffsetInDuration(int cell) const {
-  const Vec2 target = mMap.cells()[cell].main;
-  const float seconds = GameTools::CalDistanse(mMap.cells()[cell - 1].main, target) / kWalkSpeed;
+float BoardCamera::setViewOffsetInDuration() {
+  const Vec2 target = mMap.cells()[++mCursor].main;
+  const float seconds = GameTools::CalDistanse(mMap.cells()[mCursor - 1].main, target) / kWalkSpeed;
   scroll(target, kScreenHeight / 2 + kLift, seconds);
   return seconds;
 }
@@ -36,7 +36,11 @@ void BoardCamera::scroll(Vec2 feet, float screenY, float seconds) const {
   const Vec2 wanted{view.contentSize().width / 2 - feet.x, screenY - (feet.y + kChestHeight)};
   const Vec2 offset{slack.x >= 0 ? slack.x / 2 : std::trunc(std::clamp(wanted.x, slack.x, 0.f)),
                     slack.y >= 0 ? kLift + slack.y / 2 : std::trunc(std::clamp(wanted.y, slack.y, 0.f))};
-  seconds > 0 ? view.scrollTo(offset, seconds) : view.setContentOffset(offset);
+  if (seconds > 0) {
+    view.scrollTo(offset, seconds);
+  } else {
+    view.setContentOffset(offset);
+  }
 }
 
 }  // namespace velk

@@ -12,8 +12,11 @@ class BoardCamera {
  public:
   explicit BoardCamera(const BoardMap& map) : mMap(map) {}
 
-  // Follows a walk onto the cell from the one before it, and says how many seconds that takes.
-  float setViewOffsetInDuration(int cell) const;
+  void startWalk(int cell) { mCursor = cell; }
+  // The cell to which it has followed the leader.
+  int cursor() const { return mCursor; }
+  // Follows the walk one cell further, and says how many seconds that takes.
+  float setViewOffsetInDuration();
   // Looks at whoever stands on the point.
   void setViewOffsetInDuration(Vec2 feet, float seconds) const;
 
@@ -21,6 +24,7 @@ class BoardCamera {
   void scroll(Vec2 feet, float screenY, float seconds) const;
 
   const BoardMap& mMap;
+  int mCursor = 0;
 };
 
 }  // namespace velk

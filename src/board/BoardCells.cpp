@@ -22,9 +22,9 @@ constexpr int kCaptiveTiedUp = 11;
 constexpr float kDropSeconds = 0.2f;
 
 void hide(BoardCell& cell) {
-  if (cell.armature) cell.armature->setCascadeOpacity(true).setOpacity(0);
-  if (cell.item) cell.item->setVisible(false);
-  if (cell.shadow && !cell.holdsParty) cell.shadow->setVisible(false);
+  if (cell.mCellObject) cell.mCellObject->setCascadeOpacity(true).setOpacity(0);
+  if (cell.mCellItem) cell.mCellItem->setVisible(false);
+  if (cell.mCellShadow && !cell.mHoldsParty) cell.mCellShadow->setVisible(false);
 }
 
 void drop(Node& object, float delay) {
@@ -47,7 +47,7 @@ BoardCells::BoardCells(const BoardRun& run, const BoardMap& map, Armature::Frame
 void BoardCells::build(int position) {
   mCells.assign(std::min(mRun.cellCount(), mMap.cells().size()), {});
   for (int index = 0; index < size(); ++index) {
-    mCells[index].dug = mMap.cells()[index].dig;
+    mCells[index].mCellDig = mMap.cells()[index].dig;
     place(index);
     if (index > position) hide(mCells[index]);
   }
@@ -57,20 +57,20 @@ void BoardCells::dropIn(int position) {
   for (int index = position + 1; index < size(); ++index) {
     const BoardCell& cell = mCells[index];
     const float delay = kDropSeconds * (index - position - 1);
-    if (cell.holdsParty) {
-      cell.item->setVisible(true);
+    if (cell.mHoldsParty) {
+      cell.mCellItem->setVisible(true);
       continue;
     }
-    if (cell.armature) drop(*cell.armature, delay);
-    if (cell.item) drop(*cell.item, delay);
-    if (cell.shadow) fadeBackIn(*cell.shadow, delay + kDropSeconds);
+    if (cell.mCellObject) drop(*cell.mCellObject, delay);
+    if (cell.mCellItem) drop(*cell.mCellItem, delay);
+    if (cell.mCellShadow) fadeBackIn(*cell.mCellShadow, delay + kDropSeconds);
   }
 }
 
 void BoardCells::place(int index) {
   const CellRow row = mMap.cells()[index];
   const Vec2 point = !mRun.isRaid() && mRun.chapter() >= kFirstOnRoadChapter ? row.main : row.object;
-  const int code = mCells[index].code = mRun.eventAt(index);
+  const int code = mCells[index].mCode = mRun.eventAt(index);
   switch (eventGroup(code)) {
     case EVENT_TEAM: return placeParty(index, point);
     case EVENT_ENEMY: return placeEnemy(index, point, false);
@@ -88,7 +88,7 @@ void BoardCells::placeEventArmature(int index, int code, Vec2 point) {
   const auto armature = makeEventArmature(code);
   if (!armature) return;
   BoardCell& cell = mCells[index];
-  cell.armature = standOnMap(mMap.layer(), armature, point);
+  cell.mCellObject = standOnMap(mMap.layer(), armature, point);
   if (eventGroup(code) == EVENT_EFFECT) armature->setScale(0.5f);
   if (eventGroup(code) == EVENT_ANI50) return;
   cell.addShadow(mMap.layer(), point);
@@ -99,28 +99,29 @@ void BoardCells::placeEnemy(int index, Vec2 point, bool withCaptive) {
   BoardCell& cell = mCells[index];
   const float scale = mRun.isRaid() ? 1 : mRun.user().GetFbArmScale();
   const bool facesLeft = withCaptive || mMap.cells().isMetFromLeft(index);
-  cell.placeLeader(mMap.layer(), GetSfsInt(mRun.cell(index), "Leader"), point, scale, facesLeft);
+  cell.mCellLeader = GetSfsInt(mRun.cell(index), "Leader");
+  cell.placeLeader(mMap.layer(), cell.mCellLeader, point, scale, facesLeft);
   if (!withCaptive) return;
 
-  const auto captive = cell.armature->add(CUserData::ReadArmatureNpc(kCaptiveModel, 0));
+  const auto captive = cell.mCellObject->add(CUserData::ReadArmatureNpc(kCaptiveModel, 0));
   captive->play(kCaptiveTiedUp).setPosition(-200, 30);
   captive->add(makeShadow())->setAnchor({0.25f, 0.25f});
-  cell.armature->setCascadeColor(true);
+  cell.mCellObject->setCascadeColor(true);
 }
 
 void BoardCells::placeAmbush(int index, Vec2 point) {
   const auto ambush = standOnMap(mMap.layer(), Armature::create("ani/anlei"), point);
   ambush->setSpeed(kMapArmatureSpeed).play(0).gotoFrame(GetRandNum(70));
   ambush->setScaleX(mMap.cells().isMetFromLeft(index) ? -1 : 1);
-  mCells[index].armature = ambush;
+  mCells[index].mCellObject = ambush;
 }
 
 // On a stronghold the members stand in formation; in a dungeon they crowd on the cell behind their leader.
 void BoardCells::placeParty(int index, Vec2 point) {
   BoardCell& cell = mCells[index];
-  cell.holdsParty = true;
-  cell.item = standOnMap(mMap.layer(), std::make_shared<Sprite>(), point);
-  cell.item->setOpacity(0).setCascadeColor(true);
+  cell.mHoldsParty = true;
+  cell.mCellItem = standOnMap(mMap.layer(), std::make_shared<Sprite>(), point);
+  cell.mCellItem->setOpacity(0).setCascadeColor(true);
 
   const NetObjectPtr role = GetSfsObject(mRun.cell(index), "role");
   const auto entries = GetSfsObjects(role, "TeamArr");
@@ -132,11 +133,11 @@ void BoardCells::placeParty(int index, Vec2 point) {
     const auto member = CUserData::ReadArmatureNpc(unit.GetTemplate().GetAtt(TMPL_ATT_ID), unit.GetAtt(NPC_ATT_STAR));
     member->setSpeed(kMapArmatureSpeed).play(0).onFrameEvent(mOnIdleFrame).setPosition(place - point);
     member->setScale(mMap.cells().isMetFromLeft(index) ? -scale : scale, scale);
-    cell.item->add(member, z, k);
+    cell.mCellItem->add(member, z, k);
     if (mRun.isRaid()) {
       member->add(makeShadow(), -1);
     } else if (k == 0) {
-      cell.shadow = cell.item->add(makeShadow(), z - 2);
+      cell.mCellShadow = cell.mCellItem->add(makeShadow(), z - 1);
     }
   }
 }

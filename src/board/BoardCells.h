@@ -11,9 +11,10 @@ class BoardMap;
 class BoardRun;
 
 struct BoardCell : CellObject {
-  int code = 0;  // as it was when the board was built
-  bool dug = false;
-  bool holdsParty = false;
+  int mCode = 0;          // as it was when the board was built
+  int mCellLeader = -1;   // the npc id of the enemy that stands here
+  bool mCellDig = false;  // there is nothing left to dig up
+  bool mHoldsParty = false;
 };
 
 class BoardCells {

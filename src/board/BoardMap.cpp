@@ -7,7 +7,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Sprite.h"
-#include "platform/engine/ui/Ui.h"
 
 namespace velk {
 namespace {
@@ -23,7 +22,8 @@ bool isScaledChapter(int chapter) { return chapter == 1 || chapter == 3 || chapt
 
 void forEachLeaf(const Node& node, const std::function<void(Node&)>& change) {
   for (const auto& child : node.children()) {
-    child->children().empty() ? change(*child) : forEachLeaf(*child, change);
+    if (child->children().empty()) change(*child);
+    forEachLeaf(*child, change);
   }
 }
 
@@ -60,9 +60,9 @@ void addDecoration(Node& map, int chapter) {
 void BoardMap::build(Node& board, const BoardRun& run) {
   const bool raid = run.isRaid();
   const float scale = raid ? kStrongholdScale : GameTools::GetFbScale(run.chapter());
-  mCells = raid ? CellTable(kStrongholdCellTable, scale)
-                : CellTable(fmt::format("excel/velk.map_{}.json", run.chapter() + 2), scale);
-  mPoints = PointTable(scale);
+  mMapDoc = raid ? CellTable(kStrongholdCellTable, scale)
+                 : CellTable(fmt::format("excel/velk.map_{}.json", run.chapter() + 2), scale);
+  mBossDoc = PointTable(scale);
   Log::debug("############ Read tmx map");
 
   const auto layer = Node::create();
@@ -70,42 +70,43 @@ void BoardMap::build(Node& board, const BoardRun& run) {
   mMapLayer = layer;
   if (raid) {
     addStrongholdTiles(*layer);
-    addStrongholdBuildings(std::min(run.cellCount(), mCells.size()));
+    addStrongholdBuildings(std::min(run.cellCount(), mMapDoc.size()));
   } else {
     paintDungeon(run.chapter(), scale);
   }
 
   addBackground(board);
   mMapView = board.add(MapView::create(kDesignSize, layer), kViewZ, kViewZ);
-  mMapView->setContentOffset(raid ? offsetCentredOn(*layer, mCells[kStrongholdFirstLook].main)
+  mMapView->setContentOffset(raid ? offsetCentredOn(*layer, mMapDoc[kStrongholdFirstLook].main)
                                   : kDesignSize.center() - layer->contentSize().center());
   for (int i = 0; i < kCloudCount; ++i) mClouds[i] = board.add(makeDriftingCloud(i), kCloudZ, kCloudZ);
 }
 
 void BoardMap::paintDungeon(int chapter, float scale) {
-  const Ui mapLayout = Ui::load(fmt::format("ui/uiFbMap{0}/uiFbMap{0}.json", chapter));
-  if (!isScaledChapter(chapter)) {
-    mapLayout.play("Animation0");
+  mMapLayout = Ui::load(fmt::format("ui/uiFbMap{0}/uiFbMap{0}.json", chapter));
+  if (isScaledChapter(chapter)) {
+    scaleLayout(mMapLayout, scale);
   } else {
-    scaleLayout(mapLayout, scale);
+    mMapLayout.play("Animation0");
   }
-  mapLayout.position(0, 0).addTo(mMapLayer, 2, 2);
-  mMapLayer->setContentSize(mapLayout.size());
+  mMapLayout.position(0, 0).addTo(mMapLayer, 2, 2);
+  mMapLayer->setContentSize(mMapLayout.size());
   addDecoration(*mMapLayer, chapter);
 }
 
 void BoardMap::addStrongholdBuildings(int cellCount) {
-  addStrongholdGate(*mMapLayer, mCells[0].object);
-  for (int cell = 1; cell < cellCount - 1; ++cell) addEventPad(*mMapLayer, mCells[cell].pad);
+  addStrongholdGate(*mMapLayer, mMapDoc[0].object);
+  for (int cell = 1; cell < cellCount - 1; ++cell) addEventPad(*mMapLayer, mMapDoc[cell].pad);
   for (const StrongholdPoint building : {kPeachTreePoint, kMoneyTreePoint, kAltarPoint, kMinePoint, kTowerPoint}) {
-    standOnMap(*mMapLayer, Sprite::create(buildingPicture(building)), mPoints[building]);
+    standOnMap(*mMapLayer, Sprite::create(buildingPicture(building)), mBossDoc[building]);
   }
 }
 
 // Scaled to cover the screen, and hung from its top.
 void BoardMap::addBackground(Node& board) {
   const auto layer = Node::create();
-  const Size size = Ui::load("ui/uiFbMapBg/uiFbMapBg.json").addTo(layer, 1, 1).size();
+  mBgLayout = Ui::load("ui/uiFbMapBg/uiFbMapBg.json").addTo(layer, 1, 1);
+  const Size size = mBgLayout.size();
   if (size.width <= 0 || size.height <= 0) return;
   layer->setCascadeColor(true).setContentSize(size);
   mBgLayer = layer;

@@ -5,6 +5,7 @@
 
 #include "board/map/Scenery.h"
 #include "platform/engine/scene/MapView.h"
+#include "platform/engine/ui/Ui.h"
 
 namespace velk {
 
@@ -21,8 +22,8 @@ class BoardMap {
   // All of these are for a map that has been built.
   Node& layer() const { return *mMapLayer; }
   MapView& view() const { return *mMapView; }
-  const CellTable& cells() const { return mCells; }
-  const PointTable& points() const { return mPoints; }
+  const CellTable& cells() const { return mMapDoc; }
+  const PointTable& points() const { return mBossDoc; }
   Vec2 toScreen(Vec2 point) const { return point + mMapView->contentOffset() + mMapView->position(); }
 
   // Whether a finger can pan the views.
@@ -34,8 +35,10 @@ class BoardMap {
   void paintDungeon(int chapter, float scale);
   void addStrongholdBuildings(int cellCount);
 
-  CellTable mCells;
-  PointTable mPoints;
+  CellTable mMapDoc;
+  PointTable mBossDoc;
+  Ui mMapLayout;  // empty in a raid
+  Ui mBgLayout;
   Handle<Node> mMapLayer;
   Handle<Node> mBgLayer;
   Handle<MapView> mMapView;

@@ -26,7 +26,11 @@ int cellOf(int slot, int leaderCell) { return std::max(leaderCell - kTrail[slot]
 
 void OnArmMovementCallBack(Armature& dust, int movement) {
   dust.setVisible(movement == kRun);
-  movement == kRun ? dust.play(0) : dust.stop();
+  if (movement == kRun) {
+    dust.play(0);
+  } else {
+    dust.stop();
+  }
 }
 
 void setNpcMove(Armature& hero) {
@@ -44,7 +48,7 @@ Action step(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-BoardParty::BoardParty(const BoardRun& run, const BoardMap& map, BoardCells& cells, const BoardCamera& camera,
+BoardParty::BoardParty(const BoardRun& run, const BoardMap& map, BoardCells& cells, BoardCamera& camera,
                        std::function<bool()> isIdle)
     : mRun(run), mMap(map), mCells(cells), mCamera(camera), mIsIdle(std::move(isIdle)) {}
 
@@ -84,6 +88,7 @@ void BoardParty::addHero(const CNpc& unit, bool lent, int leaderCell) {
 
 void BoardParty::walk(int from, int to, WalkEvents events) {
   if (mHeroes.empty()) return events.onWalkEnd();
+  mCamera.startWalk(from);
   for (int slot = 0; slot < std::ssize(mHeroes); ++slot) {
     mHeroes[slot].body->run(routeOf(slot, cellOf(slot, from), cellOf(slot, to), events));
   }
@@ -96,10 +101,7 @@ Action BoardParty::routeOf(int slot, int from, int to, const WalkEvents& events)
   for (int cell = from + 1; cell <= to; ++cell) {
     const CellRow last = mMap.cells()[cell - 1];
     const CellRow next = mMap.cells()[cell];
-    if (leads) {
-      route.push_back(
-          act::call([this, cell, onEnd = cell == to ? events.onWalkEnd : nullptr] { followLeader(cell, onEnd); }));
-    }
+    if (leads) route.push_back(act::call([this, to, onEnd = events.onWalkEnd] { followLeader(to, onEnd); }));
     route.push_back(act::call([this, hero] {
       onWalkSetZorder();
       setNpcMove(*hero);
@@ -114,16 +116,17 @@ Action BoardParty::routeOf(int slot, int from, int to, const WalkEvents& events)
 }
 
 // Also puts the leader just in front of what stands on the cell, or just behind it.
-void BoardParty::followLeader(int cell, const Callback& onWalkEnd) {
-  const float seconds = mCamera.setViewOffsetInDuration(cell);
+void BoardParty::followLeader(int lastCell, const Callback& onWalkEnd) {
+  const float seconds = mCamera.setViewOffsetInDuration();
+  const int cell = mCamera.cursor();
   Armature& hero = *leader();
   const BoardCell& here = mCells[cell];
-  const int z = here.shadow     ? here.shadow->zOrder()
-                : here.item     ? here.item->zOrder()
-                : here.armature ? here.armature->zOrder()
-                                : mapZOrder(mMap.layer(), hero.position().y);
+  const int z = here.mCellShadow   ? here.mCellShadow->zOrder()
+                : here.mCellItem   ? here.mCellItem->zOrder()
+                : here.mCellObject ? here.mCellObject->zOrder()
+                                   : mapZOrder(mMap.layer(), hero.position().y);
   hero.setZOrder(mMap.cells()[cell].object.y < hero.position().y ? z - 1 : z + 1);
-  if (onWalkEnd) mMap.layer().timers().after("onWalkEnd", seconds, onWalkEnd);
+  if (cell == lastCell) mMap.layer().timers().after("onWalkEnd", seconds, onWalkEnd);
 }
 
 bool BoardParty::stepIn(int cell, Callback onArrived) {

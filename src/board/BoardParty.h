@@ -23,7 +23,7 @@ class BoardParty {
   };
 
   // While `isIdle` says so, standing heroes fidget now and then.
-  BoardParty(const BoardRun& run, const BoardMap& map, BoardCells& cells, const BoardCamera& camera,
+  BoardParty(const BoardRun& run, const BoardMap& map, BoardCells& cells, BoardCamera& camera,
              std::function<bool()> isIdle);
 
   // Lines the heroes up afresh, the leader on the cell.
@@ -56,14 +56,14 @@ class BoardParty {
 
   void addHero(const CNpc& unit, bool lent, int leaderCell);
   Action routeOf(int slot, int from, int to, const WalkEvents& events);
-  void followLeader(int cell, const Callback& onWalkEnd);
+  void followLeader(int lastCell, const Callback& onWalkEnd);
   void onWalkSetZorder() const;
   bool GetMapPosMoveToCenter(int cell) const;
 
   const BoardRun& mRun;
   const BoardMap& mMap;
   BoardCells& mCells;
-  const BoardCamera& mCamera;
+  BoardCamera& mCamera;
   std::function<bool()> mIsIdle;
   std::vector<Hero> mHeroes;  // in walking order
 };

@@ -257,7 +257,8 @@ void VantoGUIFbMap::driveFight() {
   const BoardFight::Outcome outcome = mFight.drive();
   if (outcome == BoardFight::Outcome::Running) return;
   mSubStat = FBMAP_SUB_STEP_IN;
-  outcome == BoardFight::Outcome::Lost ? leave(Leaving::Forced) : Audio::playMusic(kMusic);
+  if (outcome == BoardFight::Outcome::Lost) return leave(Leaving::Forced);
+  Audio::playMusic(kMusic);
 }
 
 void VantoGUIFbMap::endTurn() {
@@ -377,7 +378,8 @@ void VantoGUIFbMap::releaseDie() {
 
 void VantoGUIFbMap::menuPressFabaoCallback() {
   playClick();
-  mHud.dice() > 0 ? mHud.toggleStepChoice() : mShop.offerDice();
+  if (mHud.dice() <= 0) return mShop.offerDice();
+  mHud.toggleStepChoice();
 }
 
 void VantoGUIFbMap::menuPressFabaoJinDouCallback(int steps) {
@@ -391,7 +393,7 @@ void VantoGUIFbMap::menuPressFabaoJinDouCallback(int steps) {
 void VantoGUIFbMap::menuPressFabaoDigCallback() {
   playClick();
   if (!isIdle()) return;
-  if (mCells[mPos].dug || eventGroup(mEventCode) != EventGroup::EVENT_DIG) {
+  if (mCells[mPos].mCellDig || eventGroup(mEventCode) != EventGroup::EVENT_DIG) {
     return ShowNotice(TEXT_NOTHING_TO_DIG, FBMAP_SUB_IDLE);
   }
   SetBtnGo(false);
@@ -418,7 +420,8 @@ void VantoGUIFbMap::RunGo(int chosenSteps) {
   const int from = std::exchange(mPos, mPos + steps);
   mParty.walk(from, mPos,
               {.onCellReached = [this, cell = mPos] { mEvents.EatBall(cell); }, .onWalkEnd = [this] { onWalkEnd(); }});
-  chosen ? mRun.sendChosenWalk(steps) : mRun.sendWalk();
+  if (chosen) return mRun.sendChosenWalk(steps);
+  mRun.sendWalk();
 }
 
 void VantoGUIFbMap::onWalkEnd() {

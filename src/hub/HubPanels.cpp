@@ -115,6 +115,11 @@ void HubPanels::route(HubReply kind, const NetObjectPtr& reply) {
       mWorld.bar().showValues();
     }
   };
+  // The shop opens over these two panels, and changes what their purses show.
+  const auto showPurses = [this] {
+    cultivation->showCoins();
+    summon->showIngots();
+  };
   switch (kind) {
     case HubReply::RecvJitan: return toOpen(altar, &AltarPanel::RecvJitan);
     case HubReply::RecvTaoshu: return toOpen(peachTree, &PeachTreePanel::RecvTaoshu);
@@ -128,7 +133,7 @@ void HubPanels::route(HubReply kind, const NetObjectPtr& reply) {
     case HubReply::RecvRemoveTeam: return toOpen(dungeons, &DungeonPanel::RecvRemoveTeam);
     case HubReply::RefreshFbArray: return toOpen(dungeons, &DungeonPanel::RefreshFbArray);
     case HubReply::RecvWdd: return toOpen(tower, &TowerPanel::RecvWdd);
-    case HubReply::RecvDui: return toOpen(shop, &ShopPanel::RecvDui);
+    case HubReply::RecvDui: toOpen(shop, &ShopPanel::RecvDui); return showPurses();
     case HubReply::RecvJu: return toOpen(bowl, &BowlPanel::RecvJu);
     case HubReply::RecvQuJing: return toOpen(expedition, &ExpeditionPanel::RecvQuJing);
     case HubReply::RecvQiandao: return toOpen(signIn, &SignInPanel::RecvQiandao);
@@ -144,8 +149,8 @@ void HubPanels::route(HubReply kind, const NetObjectPtr& reply) {
     // These need no open panel.
     case HubReply::RecvHarvest: return harvest->RecvHarvest(reply);
     case HubReply::RecvEnterFb: return dungeons->RecvEnterFb();
-    case HubReply::RecvShop: return shop->RecvShop(reply);
-    case HubReply::RecvChongzhi: return shop->RecvChongzhi(reply);
+    case HubReply::RecvShop: shop->RecvShop(reply); return showPurses();
+    case HubReply::RecvChongzhi: shop->RecvChongzhi(reply); return showPurses();
 
     case HubReply::RecvJoinRoom:
     case HubReply::RecvHeroes: return;

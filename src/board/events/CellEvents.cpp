@@ -9,6 +9,7 @@
 #include "board/events/HeroEffects.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/scene/Layer.h"
 
 namespace velk {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kTagStrike = 300;
 
 }  // namespace
 
-CellEvents::CellEvents(Node& board, const Ui& group, const BoardRun& run, const BoardMap& map, BoardCells& cells,
+CellEvents::CellEvents(Layer& board, const Ui& group, const BoardRun& run, const BoardMap& map, BoardCells& cells,
                        const BoardParty& party, const BoardCamera& camera, const BoardHud& hud)
     : mGroup(group),
       mRun(run),
@@ -98,7 +99,7 @@ void CellEvents::CallEvent(int cell, int code, Callback onDone) {
 void CellEvents::openBox(int cell, Callback onDone) {
   mEventLayout = Ui::load("ui/uiFbEventBoxOpen/uiFbEventBoxOpen.json").addTo(mGroup);
   BoardCell& here = mCells[cell];
-  if (here.item) mEventLayout["paneUiFbEventBoxOpen1"].position(mMap.toScreen(here.item->position()));
+  if (here.mCellItem) mEventLayout["paneUiFbEventBoxOpen1"].position(mMap.toScreen(here.mCellItem->position()));
   here.remove();
   mBox.open(mEventLayout, [this, onDone = std::move(onDone)] {
     removePanel();
@@ -111,7 +112,7 @@ void CellEvents::playEffect(int cell, int code, Callback onDone) {
   SetBgColor(kWhite);
   const int target = mRun.effectTarget();
   const Handle<Armature> hero = mParty.GetPosHero(target);
-  if (!hero || mCells[cell].code != code || !mCells[cell].armature) return onDone();
+  if (!hero || mCells[cell].mCode != code || !mCells[cell].mCellObject) return onDone();
   mParty.fadeAllBut(target);
 
   const auto OnEventAniEnd = [this, hero, code, onDone = std::move(onDone)](Armature& effect,
@@ -119,7 +120,8 @@ void CellEvents::playEffect(int cell, int code, Callback onDone) {
     if (event != "end" && event != "remove") return;
     if (hero) SetBuffAnimation(*hero, code, mRun.user());
     onDone();
-    event == "end" ? void(effect.play(kWaiting)) : effect.removeFromParent();
+    if (event == "end") effect.play(kWaiting);
+    if (event == "remove") effect.removeFromParent();
     effect.onFrameEvent({});
   };
   startEffect(cell, code, *hero)->onFrameEvent(OnEventAniEnd);
@@ -127,7 +129,7 @@ void CellEvents::playEffect(int cell, int code, Callback onDone) {
 
 // Gives the armature whose last frame ends the event.
 Handle<Armature> CellEvents::startEffect(int cell, int code, Armature& hero) {
-  const Handle<Armature> object = mCells[cell].armature;
+  const Handle<Armature> object = mCells[cell].mCellObject;
   if (code == EVENT_EFFECT_202) {
     const auto extra = object->add(Armature::create(fmt::format("ani/aniFbEvent{}_2", code)), 1, 1);
     extra->play(0).setBlend(kBlendScreen).setScale(mRun.isRaid() ? 1 : 0.5f);

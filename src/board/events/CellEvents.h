@@ -14,7 +14,7 @@ class CellEvents {
   using Callback = std::function<void()>;
 
   // `group` is the board's touch group.
-  CellEvents(Node& board, const Ui& group, const BoardRun& run, const BoardMap& map, BoardCells& cells,
+  CellEvents(Layer& board, const Ui& group, const BoardRun& run, const BoardMap& map, BoardCells& cells,
              const BoardParty& party, const BoardCamera& camera, const BoardHud& hud);
 
   // Both call back when they are over, which may be at once.

@@ -71,26 +71,26 @@ Pickups::Pickups(Node& board, const BoardRun& run, const BoardMap& map, BoardCel
 void Pickups::EatBall(int cell) {
   const auto gain = gainOf(mRun.eventAt(cell), mRun);
   BoardCell& here = mCells[cell];
-  if (!gain || !here.armature) return;
+  if (!gain || !here.mCellObject) return;
   if (gain->item == kBallToken) mRun.setCharge(kFullCharge);
   if (gain->item == ITEM_TONGQIAN) mHud.addCoins(gain->count);
 
-  Armature& item = *here.armature;
+  Armature& item = *here.mCellObject;
   item.run(flyUp(item, addBurst(item, gain->colour), 100, gain->item, gain->count));
-  here.shadow.remove();
-  here.glow.remove();
+  here.mCellShadow.remove();
+  here.mCellParticle.remove();
 }
 
 void Pickups::takeItem(int cell, Callback onTaken) {
   BoardCell& here = mCells[cell];
-  if (!here.item) return onTaken();
+  if (!here.mCellItem) return onTaken();
 
-  const auto flyNode = mBoard.add(Node::create(), kFlyingItemZ, kFlyingItemZ);
-  flyNode->setCascadeOpacity(true).setPosition(mMap.toScreen(here.item->position()));
-  flyNode->add(std::make_shared<Sprite>())->setTexture(here.item->texture());
-  flyNode->add(Particles::create("par/xy_renshen.plist"));
-  flyNode->run(
-      act::sequence(flyUp(*flyNode, addBurst(*flyNode, kFire), 50, kFindToken, 1), act::call(std::move(onTaken))));
+  mFlyNode = mBoard.add(Node::create(), kFlyingItemZ, kFlyingItemZ);
+  mFlyNode->setCascadeOpacity(true).setPosition(mMap.toScreen(here.mCellItem->position()));
+  mFlyNode->add(std::make_shared<Sprite>())->setTexture(here.mCellItem->texture());
+  mFlyNode->add(Particles::create("par/xy_renshen.plist"));
+  mFlyNode->run(
+      act::sequence(flyUp(*mFlyNode, addBurst(*mFlyNode, kFire), 50, kFindToken, 1), act::call(std::move(onTaken))));
   here.remove();
 }
 
@@ -118,7 +118,7 @@ void Pickups::onEatBallEffect(Particles& burst, int itemId, int count) const {
 void Pickups::startDigging(int cell, Callback onDug) {
   Node& map = mMap.layer();
   const Vec2 spot = mMap.cells()[cell].main;
-  mCells[cell].dug = true;
+  mCells[cell].mCellDig = true;
 
   const auto hole = map.add(Sprite::create("img/ui_39.png"), TAG_MAP_OBJECT - 1, TAG_MAP_OBJECT);
   hole->setPosition(spot).setScale(0.1f);
@@ -139,8 +139,8 @@ void Pickups::startDigging(int cell, Callback onDug) {
 
 void Pickups::finishDigging(int cell) {
   Node& map = mMap.layer();
-  mCells[cell].item = map.add(Sprite::create("img/ui_78.png"), (cell + 550) * 2, TAG_MAP_OBJECT);
-  mCells[cell].item->setPosition(mMap.cells()[cell].main);
+  mCells[cell].mCellItem = map.add(Sprite::create("img/ui_78.png"), (cell + 550) * 2, TAG_MAP_OBJECT);
+  mCells[cell].mCellItem->setPosition(mMap.cells()[cell].main);
   mParty.showAll();
   map.removeChild(kTagDigger);
   mDigArmature.remove();

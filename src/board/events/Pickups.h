@@ -43,6 +43,7 @@ class Pickups {
   BoardCells& mCells;
   const BoardParty& mParty;
   const BoardHud& mHud;
+  Handle<Node> mFlyNode;
   Handle<Node> mDigArmature;
 };
 

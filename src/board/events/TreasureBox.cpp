@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/particles/Particles.h"
+#include "platform/engine/scene/Layer.h"
 #include "platform/engine/scene/Sprite.h"
 
 namespace velk {
@@ -27,12 +28,14 @@ Vec2 placeOnScreen(int bag) {
 }  // namespace
 
 void TreasureBox::open(const Ui& layout, Ui::Callback onEmptied) {
+  mBoard.setTouchEnabled(false);
   mLayout = layout;
   mOnEmptied = std::move(onEmptied);
   mLayout.play("Animation0", [this] { callEventBoxAniEnd(); });
 }
 
 void TreasureBox::callEventBoxAniEnd() {
+  mBoard.setTouchEnabled(true);
   mBagsThrown = mBoxOpened = 0;
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     if (GameTools::GetRand(kBags[bag].perMille, 1000)) throwBag(bag);

@@ -6,10 +6,11 @@
 namespace velk {
 
 class BoardHud;
+class Layer;
 
 class TreasureBox {
  public:
-  TreasureBox(Node& board, const BoardHud& hud) : mBoard(board), mHud(hud) {}
+  TreasureBox(Layer& board, const BoardHud& hud) : mBoard(board), mHud(hud) {}
 
   // `layout` is the box's own, already on screen. `onEmptied` is called when the last peach has reached the HUD.
   void open(const Ui& layout, Ui::Callback onEmptied);
@@ -22,7 +23,7 @@ class TreasureBox {
   void onFrameEventAniEnd();
   Vec2 placeInPanel(int bag) const;
 
-  Node& mBoard;
+  Layer& mBoard;
   const BoardHud& mHud;
   Ui mLayout;
   Ui::Callback mOnEmptied;

@@ -24,7 +24,8 @@ void BoardHud::SetUserData() {
   const CUserData& user = mRun.user();
   SetHp(user.roleInt("Hp"));
   SetYuanbao(user.GetItemNum(ITEM_YUANBAO));
-  SetShaizi(mShaizi = user.GetItemNum(ITEM_SHAIZI));
+  mShaizi = user.GetItemNum(ITEM_SHAIZI);
+  SetShaizi(mShaizi);
 }
 
 Ui BoardHud::show(const Ui& group, std::string_view entrance, Callback onShown) {

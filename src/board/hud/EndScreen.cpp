@@ -25,7 +25,7 @@ void reveal(const Ui& widget, float delay, float fromScale, float fadeSeconds = 
       act::delay(delay), act::together(act::fadeIn(fadeSeconds), act::scaleTo(kRevealSeconds, scale.x, scale.y))));
 }
 
-// Each of these three takes the time at which it starts, if any, and gives the time at which the next can.
+// Each of the three reveals gives the time at which the next can start.
 float revealStars(const Ui& ui, int stars) {
   for (const Ui& unlit : ui.all({"imgLight0", "imgLight1", "imgLight2", "imgOver"})) unlit.opacity(0);
   ui["imgOver1"].visible(true).opacity(0);

@@ -65,10 +65,10 @@ bool CellObject::placePicture(Node& map, int code, Vec2 point, bool facesPath) {
   const auto picture = pictureOf(code);
   if (!picture) return false;
   const bool mirrored = picture->mirror == (facesPath ? Mirror::FacingPath : Mirror::FacingAway);
-  item = standOnMap(map, Sprite::create(picture->path), point);
-  item->setScale(mirrored ? -picture->scale : picture->scale, picture->scale);
+  mCellItem = standOnMap(map, Sprite::create(picture->path), point);
+  mCellItem->setScale(mirrored ? -picture->scale : picture->scale, picture->scale);
   if (picture->upright) {
-    item->setAnchor({0.5f, 0});
+    mCellItem->setAnchor({0.5f, 0});
     addShadow(map, point);
   }
   addGlow(map, point);
@@ -76,23 +76,23 @@ bool CellObject::placePicture(Node& map, int code, Vec2 point, bool facesPath) {
 }
 
 void CellObject::placeLeader(Node& map, int npcId, Vec2 point, float scale, bool facesLeft) {
-  armature = standOnMap(map, UnitArmatures::ReadArmatureNpc(npcId, 0), point);
-  armature->setSpeed(kMapArmatureSpeed).play(0).setScale(facesLeft ? -scale : scale, scale);
+  mCellObject = standOnMap(map, UnitArmatures::ReadArmatureNpc(npcId, 0), point);
+  mCellObject->setSpeed(kMapArmatureSpeed).play(0).setScale(facesLeft ? -scale : scale, scale);
   addShadow(map, point);
 }
 
-void CellObject::addShadow(Node& map, Vec2 point) { shadow = standOnMap(map, makeShadow(), point, -1); }
+void CellObject::addShadow(Node& map, Vec2 point) { mCellShadow = standOnMap(map, makeShadow(), point, -1); }
 
 void CellObject::addGlow(Node& map, Vec2 point) {
-  glow = standOnMap(map, Particles::create("par/xy_renshen.plist"), point, 1);
-  glow->setPositions(Particles::Positions::Grouped);
+  mCellParticle = standOnMap(map, Particles::create("par/xy_renshen.plist"), point, 1);
+  mCellParticle->setPositions(Particles::Positions::Grouped);
 }
 
 void CellObject::remove() {
-  armature.remove();
-  item.remove();
-  shadow.remove();
-  glow.remove();
+  mCellObject.remove();
+  mCellItem.remove();
+  mCellShadow.remove();
+  mCellParticle.remove();
 }
 
 }  // namespace velk

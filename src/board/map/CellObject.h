@@ -14,10 +14,10 @@ namespace velk {
 std::shared_ptr<Armature> makeEventArmature(int code);
 
 struct CellObject {
-  Handle<Armature> armature;
-  Handle<Sprite> item;
-  Handle<Sprite> shadow;
-  Handle<Particles> glow;
+  Handle<Armature> mCellObject;
+  Handle<Sprite> mCellItem;
+  Handle<Sprite> mCellShadow;
+  Handle<Particles> mCellParticle;
 
   // For an event that is shown as a picture (a box, a pickup, the temple): the picture with its shadow and glow.
   // False for any other code.

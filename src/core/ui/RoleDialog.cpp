@@ -45,9 +45,7 @@ Handle<Armature> addFox(const Ui& box, const DialogLine& line) {
 }
 
 void type(CPrintText& text, const Ui& box, const DialogLine& line, Handle<Armature> speaker, bool slideIn) {
-  const Size paper = box["paneBg"].size();
   text.SetKeepLines(kKeptLines);
-  text.SetSize({paper.width - 2 * kTextInset, paper.height - 90});
   playVoice(line.sound);
   if (slideIn) box.play("In");
   text.StartPrint(speaker, line.text, line.fontSize, line.colour, slideIn ? kSlideSeconds : 0, false);
@@ -88,9 +86,9 @@ void RoleDialog::show(const Ui& box, const DialogLine& line, Handle<Armature> sp
   // Measured while the box has no parent, so in the dialog's own space.
   const Ui paper = box["paneBg"];
   mDialogText->setPosition(paper.worldPosition() + Vec2(kTextInset, paper.height() - 60));
-  mDialogBox.remove();
-  mDialogBox = box;
-  add(box.share(), Z_DIALOG, Z_DIALOG);
+  mDialogText->SetSize({paper.width() - 2 * kTextInset, paper.height() - 90});
+  mDialogLayout.remove();
+  mDialogLayout = add(box.share(), Z_DIALOG, Z_DIALOG);
   type(*mDialogText, box, line, speaker, slideIn);
   mDialogShown = true;
   setVisible(true);
@@ -103,7 +101,7 @@ void RoleDialog::Close() {
 }
 
 CPrintText& RoleDialog::bareText() {
-  mDialogBox.remove();
+  mDialogLayout.remove();
   // Such a panel places the text in screen points, wherever the last line has left the dialog.
   setPosition({}).setVisible(true);
   return *mDialogText;
@@ -124,6 +122,7 @@ Ui showFoxHint(const Ui& group, const DialogLine& line, bool slideIn, std::funct
 
   const auto text = paper.attach(CPrintText::create(false), TAG_PRINT_LINE, TAG_PRINT_LINE);
   text->setPosition(inset);
+  text->SetSize({paper.width() - 2 * kTextInset, paper.height() - 30});
   type(*text, box, line, fox, slideIn);
 
   const Ui button =

@@ -48,7 +48,7 @@ class RoleDialog : public Node {
  private:
   void show(const Ui& box, const DialogLine& line, Handle<Armature> speaker, bool slideIn);
 
-  Ui mDialogBox;
+  Ui mDialogLayout;
   Handle<CPrintText> mDialogText;
   bool mDialogShown = false;
   int mDialogHead = DialogLine::kNoHead;

@@ -40,8 +40,6 @@ CNpc heroOf(const NetObjectPtr& reply, const CUserData& user) {
   return {GameTools::GetSfsObject(reply, "Hero"), &user};
 }
 
-IdCountList bagItemsOf(const NetObjectPtr& reply) { return GameTools::StrToIdCounts(reply->getString("BagList")); }
-
 }  // namespace
 
 void CultivationPanel::menuXiuxianCallback() {
@@ -71,8 +69,6 @@ void CultivationPanel::EnterXiuxianMenu() {
   for (const Ui& waiting : mUi.all({"svXiuxianNpcList", "paneXiuxian0Detail"})) waiting.visible(false);
   mPoints.wire();
   mBooks.wire();
-  // The shop opens over this panel and leaves without a word.
-  mTimers.every("showCoins", 0.25f, [this] { showCoins(); });
   showCoins();
   mWorld.uiGroup().touch(true);
 }
@@ -81,12 +77,15 @@ void CultivationPanel::onClose() {
   mLesson.lift();
   mStage.stopGrowing();
   mHeroList.clear();
+  mBagItems.clear();
 }
 
 void CultivationPanel::menuXiuxianCheckboxCallback(int page, bool selected) {
   playClick();
   mUi.selectOnly("btnXiuxian{}", kPageCount, page);
-  if (selected) askPage(page);
+  if (!selected) return;
+  mUi.touch(false);
+  askPage(page);
 }
 
 void CultivationPanel::menuXiuxianNpcCallBack(int index) {
@@ -130,7 +129,7 @@ bool CultivationPanel::send(const NetObjectPtr& params) {
 }
 
 void CultivationPanel::RecvXiuxian(const NetObjectPtr& reply) {
-  mUi["btnXiuxianClose"].touch(true);
+  mUi.touch(true)["btnXiuxianClose"].touch(true);
   if (reply->getInt("code") == RET_XIUXIAN_ERR_3) alert().ShowAlert(user().text(TEXT_NEEDS_LEVEL, reply->getInt("p3")));
   if (alert().refused(reply, kRefusals)) return;
   user().saveRoleOf(reply);
@@ -138,6 +137,7 @@ void CultivationPanel::RecvXiuxian(const NetObjectPtr& reply) {
   showCoins();
   mLesson.putBack();
 
+  if (reply->contains("BagList")) mBagItems = GameTools::StrToIdCounts(reply->getString("BagList"));
   const int operation = reply->getInt("p");
   if ((operation >= 0 && operation < kPageCount) || operation == XIUXIAN_STAR_UP) {
     recvList(reply, operation);
@@ -156,9 +156,7 @@ void CultivationPanel::recvList(const NetObjectPtr& reply, int operation) {
   mStrip.fill(mHeroList, [this](int index) { menuXiuxianNpcCallBack(index); });
   mStrip.highlight(mHeroIndex);
   mUi["paneXiuxian0Detail"].visible(hero() != nullptr);
-  const int page = std::min<int>(operation, XIUXIAN_STAR_PAGE);
-  const bool listsItems = page == XIUXIAN_LEVEL_PAGE || page == XIUXIAN_BOOK_PAGE;
-  menuXiuxianSetPage(page, listsItems ? bagItemsOf(reply) : IdCountList{});
+  menuXiuxianSetPage(std::min<int>(operation, XIUXIAN_STAR_PAGE));
   if (raised != mHeroList.end()) celebrateStar(*raised);
 }
 
@@ -171,6 +169,7 @@ void CultivationPanel::celebrateStar(const CNpc& hero) {
 }
 
 void CultivationPanel::recvHero(const NetObjectPtr& reply, int operation) {
+  if (!GameTools::GetSfsObject(reply, "Hero")) return;
   // By its id: the player may have selected another hero while the answer was on its way.
   const CNpc changed = heroOf(reply, user());
   const auto listed = std::ranges::find(mHeroList, idOf(changed), idOf);
@@ -186,7 +185,7 @@ void CultivationPanel::recvHero(const NetObjectPtr& reply, int operation) {
   switch (operation) {
     case XIUXIAN_USE_ITEM:
     case XIUXIAN_ONE_KEY:
-      mLevels.menuXiuxianSetItemList(bagItemsOf(reply));
+      mLevels.menuXiuxianSetItemList(mBagItems);
       if (isSelected && reply->getInt("p4") > 0) mStage.playLevelUp();
       if (operation == XIUXIAN_ONE_KEY) mLesson.onLevelled();
       break;
@@ -198,26 +197,26 @@ void CultivationPanel::recvHero(const NetObjectPtr& reply, int operation) {
       if (isSelected) mBooks.playUnlock(sat::sub(reply->getInt("p2"), NPC_ATT_DOT0));
       break;
     case XIUXIAN_PUT_BOOK:
-      mBooks.menuXiuxianDotSetItemList(bagItemsOf(reply));
+      mBooks.menuXiuxianDotSetItemList(mBagItems);
       if (isSelected) mBooks.playPutIn(reply->getInt("p3"));
       mLesson.onBookPutIn();
       break;
     case XIUXIAN_TAKE_BOOK:
-      mBooks.menuXiuxianDotSetItemList(bagItemsOf(reply));
+      mBooks.menuXiuxianDotSetItemList(mBagItems);
       mLesson.onBookTakenOut();
       break;
   }
 }
 
-void CultivationPanel::menuXiuxianSetPage(int page, const IdCountList& bagItems) {
+void CultivationPanel::menuXiuxianSetPage(int page) {
   mPage = page;
   showTabs();
   mUi["paneXiuxianUp"].active(page != XIUXIAN_BOOK_PAGE);
   for (int other = 0; other < kPageCount; ++other) mUi("paneXiuxian{}Down", other).active(other == page);
   if (!hero()) return;
   menuXiuxian0SelectNpc(mHeroIndex);
-  if (page == XIUXIAN_LEVEL_PAGE) mLevels.menuXiuxianSetItemList(bagItems);
-  if (page == XIUXIAN_BOOK_PAGE) mBooks.menuXiuxianDotSetItemList(bagItems);
+  if (page == XIUXIAN_LEVEL_PAGE) mLevels.menuXiuxianSetItemList(mBagItems);
+  if (page == XIUXIAN_BOOK_PAGE) mBooks.menuXiuxianDotSetItemList(mBagItems);
   mLesson.onPageShown(page);
 }
 

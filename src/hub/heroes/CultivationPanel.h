@@ -42,6 +42,7 @@ class CultivationPanel : public Panel {
   void unlockDot(int heroIndex, int slotAtt);
   void resetPoints() { mPoints.reset(); }
   void RecvXiuxian(const NetObjectPtr& reply);
+  void showCoins();
 
   // For the pages.
   using Panel::alert;
@@ -68,13 +69,13 @@ class CultivationPanel : public Panel {
   void recvList(const NetObjectPtr& reply, int operation);
   void recvHero(const NetObjectPtr& reply, int operation);
   void celebrateStar(const CNpc& hero);
-  void menuXiuxianSetPage(int page, const IdCountList& bagItems);
+  void menuXiuxianSetPage(int page);
   void showTabs();
-  void showCoins();
   void menuXiuxian0SelectNpc(int index);
   void menuXiuxianSetNpcAtt(const CNpc& hero);
 
   std::vector<CNpc> mHeroList;
+  IdCountList mBagItems;  // the peaches or the books, whichever came last
   int mHeroIndex = 0;
   int mPage = XIUXIAN_LEVEL_PAGE;
   CultivationLesson mLesson{*this, mWorld};

@@ -11,7 +11,7 @@ constexpr Color kOwnerColour{160, 28, 18};
 
 Ui makeFrame() {
   const Size size{kDesignSize.width * 0.8f, kDesignSize.height * 0.8f};
-  const Ui frame = Ui::makePanel().picture("img/ui_499.png").slice({31, 31, 2, 2}).size(size);
+  const Ui frame = Ui::makePanel().picture("img/ui_499.png").slice({31, 31, 2, 2}).size(size).fill({87, 60, 42});
   const Vec2 home{(kDesignSize.width - size.width) / 2, (kDesignSize.height - size.height) / 2};
   frame.position(kDesignSize.width + 100, home.y).run(act::moveTo(0.1f, home));
   frame.add(Ui::makeImage("img/ui_496.png")).anchor(1, 1).position(size.width, size.height);
@@ -49,7 +49,7 @@ void HeroPicker::show(const Ui& overlay, const std::vector<Candidate>& candidate
   plaque.position(width / 2, height - plaque.height() / 2);
   frame.add(Ui::makeButton("img/ui_166.png"), 3, 3)
       .name("btnPickerClose")
-      .position(width - 12, height - 12)
+      .position(width, height)
       .pressEffect()
       .onClick(onClose);
   if (candidates.empty()) frame.add(Ui::makeLabel(emptyText, 28)).position(frame.center());

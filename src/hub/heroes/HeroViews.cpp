@@ -51,7 +51,7 @@ std::shared_ptr<Armature> makeEffect(std::string_view folder) {
 
 void addStarMarks(const Ui& parent, int star, Vec2 left, int z) {
   for (int i = 0; i <= star; ++i) {
-    const Ui mark = parent.add(Ui::makeImage(kStarMark), z).anchor(0, 0.5f);
+    const Ui mark = parent.add(Ui::makeImage(kStarMark), z, z).anchor(0, 0.5f);
     mark.position(left.x + static_cast<float>(i) * mark.width(), left.y);
   }
 }
@@ -75,11 +75,11 @@ void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isF
   const int star = starOf(hero);
   pedestal.attach(makeHeroArmature(hero, star, scale))->setSpeed(1.2f).play(1).setPosition(kFeetOnPedestal);
   const auto caption = [&](const std::string& text, int y) {
-    return pedestal.add(Ui::makeLabel(text, 20), kCaptionZ).outline().position(0, y);
+    return pedestal.add(Ui::makeLabel(text, 20), kCaptionZ, kCaptionZ).outline().position(0, y);
   };
   caption(fmt::format("Lv.{}", hero.GetAtt(NPC_ATT_LEVEL)), isFriend ? -12 : -11).name("labelHeroLv");
   caption(hero.GetTemplate().GetName(), 6).name("labelHeroName");
-  addStarMarks(pedestal, star, {-starMarksWidth(star) / 2, -35}, kCaptionZ);
+  addStarMarks(pedestal, star, {-(starMarksWidth(star) + starMarksWidth(0)) / 2, -35}, kCaptionZ);
 }
 
 }  // namespace velk

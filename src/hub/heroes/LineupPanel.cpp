@@ -34,10 +34,7 @@ void LineupPanel::menuTeamCallback() {
 void LineupPanel::EnterTeamMenu() {
   mUi["paneTeamClose"].touch(true).onTap([this] { menuTeamCloseCallback(); });
   for (int page = 0; page < kPageCount; ++page) {
-    mUi("cbTeam{}", page).active(page == 0).onToggle([this, page](bool) {
-      playClick();
-      SetTeamPage(page);
-    });
+    mUi("cbTeam{}", page).active(page == 0).onToggle([this, page](bool) { menuTeamIndexCallback(page); });
   }
   SetTeamPage(0);
   for (int slot = kFirstLockedSlot; slot < kSlotCount; ++slot) {
@@ -48,6 +45,11 @@ void LineupPanel::EnterTeamMenu() {
     mUi("imgHeroBg{}", slot).shader(open ? Shader::Color : Shader::Gray);
   }
   mUi.play("In");
+}
+
+void LineupPanel::menuTeamIndexCallback(int page) {
+  playClick();
+  SetTeamPage(page);
 }
 
 void LineupPanel::SetTeamPage(int page) {

@@ -25,6 +25,7 @@ class LineupPanel : public Panel {
   };
 
   void EnterTeamMenu();
+  void menuTeamIndexCallback(int page);
   void SetTeamPage(int page);
   void menuTeamCloseCallback();
   void send(NetEntries params);

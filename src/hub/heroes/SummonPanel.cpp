@@ -26,16 +26,14 @@ void SummonPanel::EnterQingshenMenuFromWorld() {
   if (!enter("btnQingshenClose")) return;
   mWorld.uiGroup().touch(true);
   mUi["btnQingAddYuanbao"].pressEffect().onClick([this] { mWorld.panels().shop->menuPressAddYuanbaoCallback(); });
-  mUi["btnQingshen1"].pressEffect().onClick([this] { summon(kSingle, isFirstSummon() ? 0 : kSinglePrice); });
-  mUi["btnQingshen10"].pressEffect().onClick([this] { summon(kTenfold, kTenfoldPrice); });
+  mUi["btnQingshen1"].pressEffect().onClick([this] { menuQingshen1Callback(); });
+  mUi["btnQingshen10"].pressEffect().onClick([this] { menuQingshen10Callback(); });
   mUi["btnQingshenResultOk"].pressEffect().onClick([this] { menuQingshenResultCallback(); });
   mUi["labelQingPrice10"].text(kTenfoldPrice);
   for (int ball = 0; ball < kBallCount; ++ball) {
     const Ui pane = mUi("paneBall{}", ball);
     pane.attach(Armature::create("ani/aniQingShenBall"), ball, ball)->setScale(2).setPosition(pane.center());
   }
-  // The shop opens over this panel and leaves without a word.
-  mTimers.every("showIngots", 0.25f, [this] { showIngots(); });
   mTeaching = user().GetTeachStep() <= TEACH_STEP_HUB_QING && isFirstSummon();
   showOffers();
 }
@@ -59,8 +57,14 @@ void SummonPanel::setOffersTouch(bool on) const {
 void SummonPanel::showIngots() const { mUi["labelQingYuanbao"].text(user().GetItemNum(ITEM_YUANBAO)); }
 
 void SummonPanel::playBalls(int movement) const {
-  for (int ball = 0; ball < kBallCount; ++ball) mUi("paneBall{}", ball).child(ball).as<Armature>()->play(movement);
+  const auto loop = movement == kFlare ? Armature::Loop::Once : Armature::Loop::AsAuthored;
+  for (int ball = 0; ball < kBallCount; ++ball)
+    mUi("paneBall{}", ball).child(ball).as<Armature>()->play(movement, loop);
 }
+
+void SummonPanel::menuQingshen1Callback() { summon(kSingle, isFirstSummon() ? 0 : kSinglePrice); }
+
+void SummonPanel::menuQingshen10Callback() { summon(kTenfold, kTenfoldPrice); }
 
 void SummonPanel::summon(int kind, int price) {
   if (user().GetItemNum(ITEM_YUANBAO) < price) return alert().ShowAlert(TEXT_NEED_MORE_INGOTS, ALERT_SHOP_INGOTS);

@@ -13,14 +13,16 @@ class SummonPanel : public Panel {
   void menuQingshenCallback();
   void EnterQingshenMenuFromWorld();
   void RecvQing1(const NetObjectPtr& reply);
+  void showIngots() const;
 
  private:
+  void menuQingshen1Callback();
+  void menuQingshen10Callback();
   void summon(int kind, int price);
   void QingshenResult();
   void menuQingshenResultCallback();
   void showOffers();
   void setOffersTouch(bool on) const;
-  void showIngots() const;
   void playBalls(int movement) const;
   bool isFirstSummon() const { return user().roleInt("TeachQing") == 0; }
 

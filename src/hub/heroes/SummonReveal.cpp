@@ -6,7 +6,6 @@
 #include "hub/heroes/HeroViews.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/armature/Armature.h"
-#include "platform/engine/audio/Audio.h"
 
 namespace velk {
 namespace {
@@ -64,7 +63,6 @@ void SummonReveal::onSceneEvent(Armature& scene, const std::string& event) {
 void SummonReveal::revealNext() {
   const Arrival& arrival = mArrivals[mCurrent];
   spotlight(arrival);
-  Audio::playEffect("sound/s51_1.mp3");
   const Action enter = act::sequence(act::delay(0.1f), appear());
   const bool isLast = mCurrent + 1 == std::ssize(mArrivals);
   arrival.body.run(isLast ? enter : act::sequence(enter, act::delay(0.5f), vanish()));
@@ -98,10 +96,10 @@ void SummonReveal::callQingHeadFunc(int index) const {
   head.touch(true).onClick([this, arrival] { menuQingshenShowNpcAtt(arrival); });
 
   const float bottom = -head.height() / 2;
-  addStarMarks(head, arrival.star, {-starMarksWidth(arrival.star) / 2, bottom - 6});
+  addStarMarks(head, arrival.star, {-starMarksWidth(arrival.star) / 2, bottom - Ui::pictureSize(kStarMark).height / 2});
   // Shrunk to the gap between two rows.
   const Ui name = head.add(Ui::makeLabel(arrival.name, 30), 10, 10).outline();
-  name.size(column - 4, 24).anchor(0.5f, 1).position(0, bottom - 16);
+  name.size(column - 4, 22).anchor(0.5f, 1).position(0, bottom - 20);
   head.cascadeOpacity().opacity(0).run(act::sequence(act::delay(0.1f), act::fadeTo(0.5f, 255)));
 }
 

@@ -114,19 +114,19 @@ void StrongholdMap::AddEvent(const NetObjectPtr& event, int pad) {
   const Vec2 point = mPadTable[pad].pad;
   CellObject& object = mPads[pad];
   if (object.placePicture(layer(), code, point, mPadTable.facesPath(pad))) {
-    Ui(object.glow).z(mapZOrder(layer(), point.y));
+    Ui(object.mCellParticle).z(mapZOrder(layer(), point.y));
   } else if (code == kPartyEvent) {
     if (const auto holder = event->findObject("role")) InitTeam(holder);
   } else if (std::ranges::count(kLeaderEvents, code)) {
     const float scale = mWorld.user().GetWorldArmScale();
     object.placeLeader(layer(), event->getInt("Leader"), point, scale, mPadTable.isMetFromLeft(pad));
-    object.armature->onFrameEvent(VantoGUIWorld::OnArmAniEnd);
+    object.mCellObject->onFrameEvent(VantoGUIWorld::OnArmAniEnd);
   } else if (auto armature = code < 108 || code > 199 ? makeEventArmature(code) : nullptr) {
-    object.armature = standOnMap(layer(), std::move(armature), point);
+    object.mCellObject = standOnMap(layer(), std::move(armature), point);
     if (code == 300 || code == 301) {
-      object.armature->setScale(2);
+      object.mCellObject->setScale(2);
     } else if (code >= 200) {
-      object.armature->setScale(0.5f).setPosition(point + Vec2(0, 8));
+      object.mCellObject->setScale(0.5f).setPosition(point + Vec2(0, 8));
       Log::debug("Z:{}", mapZOrder(layer(), point.y));
     }
   }
@@ -138,14 +138,14 @@ void StrongholdMap::placeEvent(const NetObjectPtr& event, int pad) {
   CellObject& object = mPads[pad];
   object.remove();
   AddEvent(event, pad);
-  if (object.armature) {
-    Log::debug("W:{:f}", object.armature->contentSize().width);
-    dropIn(*object.armature, 100);
+  if (object.mCellObject) {
+    Log::debug("W:{:f}", object.mCellObject->contentSize().width);
+    dropIn(*object.mCellObject, 100);
   }
-  if (object.item) dropIn(*object.item, 50);
-  if (object.shadow) {
-    const Action fadeBack = act::sequence(act::delay(0.9f), act::fadeTo(0.6f, object.shadow->opacity()));
-    object.shadow->setOpacity(0).run(fadeBack);
+  if (object.mCellItem) dropIn(*object.mCellItem, 50);
+  if (object.mCellShadow) {
+    const Action fadeBack = act::sequence(act::delay(0.9f), act::fadeTo(0.6f, object.mCellShadow->opacity()));
+    object.mCellShadow->setOpacity(0).run(fadeBack);
   }
   scrollTo(mPadTable[pad].pad);
 }

@@ -65,7 +65,9 @@ TEST(Summon, TenAreRevealedInTurnAndJoinTheRoster) {
 
   player.tap("btnQingshenResultOk").tap("btnQingshen1").waitForText(player.user().text(TEXT_NEED_MORE_INGOTS));
   EXPECT_EQ(player.text("labelQingYuanbao"), "287");
-  player.tap("btnAlertCancel").tap("btnQingshenClose").waitGone("btnQingshenClose");
+  player.tap("btnAlertOk").tap("btnPack0").wait(10).tap("btnAlertOk").tap("btnShopClose").waitGone("btnShopClose");
+  EXPECT_GT(player.widget("labelQingYuanbao").number(), 287) << "the purse follows a recharge made over the panel";
+  player.tap("btnQingshenClose").waitGone("btnQingshenClose");
   pastTheHint(player.restart()).tap("btnXiuxian").waitFor("paneNpcListOne0");
   EXPECT_EQ(player.widget("svXiuxianNpcList").children().size(), 13u);
 }

@@ -97,12 +97,14 @@ void BookPage::menuXiuxianDotCallback(int slot) {
   }
 }
 
+void BookPage::menuPressXiuxianDotJingShuUnload(int slot) const { mPanel.ask(XIUXIAN_TAKE_BOOK, {{"p2", slot}}); }
+
 void BookPage::ShowXiuxianDotJingShuBookDetail(int slot, int book) const {
   const CItem* item = mPanel.user().item(book);
   if (!item) return;
   const Ui tip = ui()["paneDotTip"].visible(true);
   tip["btnDotTipUnload"].active(slot != kNone).pressEffect().onClick([this, slot] {
-    mPanel.ask(XIUXIAN_TAKE_BOOK, {{"p2", slot}});
+    menuPressXiuxianDotJingShuUnload(slot);
   });
   tip["imgDotTipIco"].picture(CUserData::GetItemImgPath(book));
   tip["labelDotTipTitle"].text(item->GetName());

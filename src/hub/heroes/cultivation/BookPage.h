@@ -23,6 +23,7 @@ class BookPage : public CultivationPart {
   void menuXiuxianDotOpen() const;
   void menuXiuxianDotPressItem(int book);
   void menuXiuxianDotCallback(int slot);
+  void menuPressXiuxianDotJingShuUnload(int slot) const;
   // A book in a slot can be taken out; one in the bag has the slot kNone.
   void ShowXiuxianDotJingShuBookDetail(int slot, int book) const;
   void HideXiuxianDotJingShuBookDetail() const;

@@ -12,6 +12,7 @@
 namespace velk {
 namespace {
 
+constexpr int kCheer = 1;
 constexpr int kBodyTag = 0;
 constexpr int kMealTag = 100;
 constexpr int kRiseTag = 110;
@@ -26,10 +27,12 @@ void HeroStage::stand(const CNpc& hero) const {
   const Ui pane = ui()["paneArm"].removeChild(kBodyTag);
   const auto body = pane.attach(makeHeroArmature(hero, starOf(hero), mPanel.user().GetUiArmScale()), 0, kBodyTag);
   body->setPosition(pane.width() / 2, 0);
-  pane.touch(true).onPress([body] {
-    playClick();
-    if (body) body->play(1);
-  });
+  pane.touch(true).onPress([this] { menuXiuxianPressNpc(); });
+}
+
+void HeroStage::menuXiuxianPressNpc() const {
+  playClick();
+  if (Armature* hero = body().as<Armature>()) hero->play(kCheer);
 }
 
 void HeroStage::showSummary(const CNpc& hero) {

@@ -22,6 +22,7 @@ class HeroStage : public CultivationPart {
 
  private:
   Ui body() const;
+  void menuXiuxianPressNpc() const;
   void GrowExp();
 
   int mExpGrow = 0;

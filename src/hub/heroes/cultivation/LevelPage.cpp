@@ -15,20 +15,24 @@ void LevelPage::menuXiuxianSetItemList(const IdCountList& peaches) const {
   }
   list.innerWidth((width + 2) * static_cast<float>(peaches.size()));
   ui()["labelNoPeaches"].visible(peaches.empty());
-  ui()["btnXiuxianUpgrade"].usable(!peaches.empty()).pressEffect().onClick([this] { feed(XIUXIAN_ONE_KEY); });
+  ui()["btnXiuxianUpgrade"].usable(!peaches.empty()).pressEffect().onClick([this] { menuXiuxian0OneKeyCallBack(); });
 }
 
 Ui LevelPage::makePeach(const IdCount& peach) const {
   const Ui button = Ui::makeButton(CUserData::GetItemImgPath(peach.id)).name(fmt::format("btnPeach{}", peach.id));
-  button.pressEffect().onClick([this, id = peach.id] { feed(XIUXIAN_USE_ITEM, {{"p2", id}, {"p3", 1}}); });
+  button.pressEffect().onClick([this, id = peach.id] { menuXiuxian0UseItemCallBack(id); });
   const Ui plate = button.add(Ui::makePanel(), 0, 0).picture("img/ui_255.png").slice({11, 11, 2, 2});
   plate.size(button.width(), 24).position(-button.width() / 2, -button.height() / 2 - 26);
-  plate.add(Ui::makeLabel(std::to_string(peach.count), 20)).name("labelCount").position(plate.center());
+  plate.add(Ui::makeLabel(std::to_string(peach.count), 20)).name("labelCount").position(plate.center() + Vec2(-4, 4));
   return button;
 }
 
-void LevelPage::feed(int operation, NetEntries more) const {
-  if (mPanel.ask(operation, more)) mStage.playMeal();
+void LevelPage::menuXiuxian0UseItemCallBack(int peach) const {
+  if (mPanel.ask(XIUXIAN_USE_ITEM, {{"p2", peach}, {"p3", 1}})) mStage.playMeal();
+}
+
+void LevelPage::menuXiuxian0OneKeyCallBack() const {
+  if (mPanel.ask(XIUXIAN_ONE_KEY)) mStage.playMeal();
 }
 
 }  // namespace velk

@@ -15,7 +15,8 @@ class LevelPage : public CultivationPart {
 
  private:
   Ui makePeach(const IdCount& peach) const;
-  void feed(int operation, NetEntries more = {}) const;
+  void menuXiuxian0UseItemCallBack(int peach) const;
+  void menuXiuxian0OneKeyCallBack() const;
 
   const HeroStage& mStage;
 };

@@ -44,15 +44,12 @@ void PointsPane::wire() {
   for (const PointRule& rule : kRules) {
     const int attribute = rule.attribute;
     const int digit = attribute - NPC_ATT_LI;
-    ui()("btnAddAtt{}", digit).onClick([this, attribute] { allot(attribute, 1); });
-    ui()("btnDelAtt{}", digit).onClick([this, attribute] { allot(attribute, -1); });
-    ui()("btnMaxAtt{}", digit).onClick([this, attribute] {
-      allot(attribute, sat::kMax);
-      mPanel.lesson().onAllPointsAllotted();
-    });
+    ui()("btnAddAtt{}", digit).onClick([this, attribute] { menuXiuxianAddAttDot(attribute); });
+    ui()("btnDelAtt{}", digit).onClick([this, attribute] { menuXiuxianDelAttDot(attribute); });
+    ui()("btnMaxAtt{}", digit).onClick([this, attribute] { menuXiuxianMaxAttDot(attribute); });
   }
   ui()["btnConfrimAdd"].onClick([this] { menuXiuxianConfirmAddDot(); });
-  ui()["btnResetAdd"].onClick([this] { mPanel.alert().ShowAlert(TEXT_RESET_POINTS, ALERT_RESET_POINTS); });
+  ui()["btnResetAdd"].onClick([this] { menuXiuxianResetAddDot(); });
 }
 
 void PointsPane::show(const CNpc& hero) const {
@@ -101,6 +98,11 @@ void PointsPane::hidePreviews() const {
   for (const Ui& preview : ui().all({"labelAtt34Add", "labelAtt35Add", "labelAtt36Add"})) preview.visible(false);
 }
 
+void PointsPane::menuXiuxianMaxAttDot(int attribute) {
+  allot(attribute, sat::kMax);
+  mPanel.lesson().onAllPointsAllotted();
+}
+
 void PointsPane::menuXiuxianConfirmAddDot() {
   const CNpc* hero = mPanel.hero();
   if (!hero) return;
@@ -108,6 +110,10 @@ void PointsPane::menuXiuxianConfirmAddDot() {
   mPanel.ask(XIUXIAN_ADD_POINTS, {{"p2", pointsAdded(*hero, NPC_ATT_LI)},
                                   {"p3", pointsAdded(*hero, NPC_ATT_TI)},
                                   {"p4", pointsAdded(*hero, NPC_ATT_YU)}});
+}
+
+void PointsPane::menuXiuxianResetAddDot() const {
+  if (mPanel.hero()) mPanel.alert().ShowAlert(TEXT_RESET_POINTS, ALERT_RESET_POINTS);
 }
 
 void PointsPane::reset() {

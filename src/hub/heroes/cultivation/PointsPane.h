@@ -19,11 +19,16 @@ class PointsPane : public CultivationPart {
   void reset();
 
  private:
+  void menuXiuxianAddAttDot(int attribute) { allot(attribute, 1); }
+  void menuXiuxianDelAttDot(int attribute) { allot(attribute, -1); }
+  void menuXiuxianMaxAttDot(int attribute);
+  void menuXiuxianConfirmAddDot();
+  void menuXiuxianResetAddDot() const;
+
   // Takes points back when negative; never more than there are either way.
   void allot(int attribute, int points);
   void showEdit(const CNpc& hero) const;
   void hidePreviews() const;
-  void menuXiuxianConfirmAddDot();
 };
 
 }  // namespace velk

@@ -27,7 +27,11 @@ void StarPage::menuXiuxianSetNpcJinjie(const CNpc& hero) const {
   page["imgNeed"].clearChildren().visible(canRise);
   page["labelNeedName"].visible(canRise);
   page["labelLastStar"].visible(!canRise);
-  page["btnJin"].usable(canRise);
+  // Material is all that a star costs: it asks for no experience and no level.
+  page["labelExp3"].text("{}/{}", 0, 0);
+  page["paneNeedExp"].visible(canRise);
+  for (const Ui& unasked : page.all({"barExp3", "labelAlertLv", "labelAlertSkillLv"})) unasked.visible(false);
+  page["btnJin"].visible(true).usable(canRise);
   if (!canRise) return;
   const IdCount price = priceOfNextStar(hero);
   showMaterial(price);
@@ -57,7 +61,7 @@ void StarPage::showNextGrade(const CNpc& hero) const {
 
 void StarPage::showMaterial(const IdCount& price) const {
   const Ui need = ui()["imgNeed"];
-  const Ui plate = need.add(Ui::makePanel(), 0, 0).picture("img/ui_522.png").slice({15, 15, 2, 2});
+  const Ui plate = need.add(Ui::makePanel(), 0, 0).picture("img/ui_522.png").slice({15, 15, 2, 2}).touch(true);
   plate.size(kPlateSize, kPlateSize).position(need.width(), need.height() / 2 - kPlateSize);
   plate.add(CUserData::GetItemImg(price.id), 1, 1).position(plate.center()).opacity(160);
   const Ui count = plate.add(Ui::makeLabel("", 26, kBlack), 10, 10).name("labelNeedCount");
