@@ -89,7 +89,6 @@ void BagPanel::showItems(const IdCountList& items) {
     addCount(entry, held.count, kCountStyle);
     ++placed;
   }
-  mUi["paneBagEmpty"].visible(placed == 0);
 }
 
 void BagPanel::menuLoadItemDetail(const Ui& entry, IdCount held) {

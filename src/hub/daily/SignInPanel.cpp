@@ -23,13 +23,13 @@ constexpr Color kRestingTint{204, 204, 204};
 }  // namespace
 
 void SignInPanel::menuQiandaoCallback() {
-  if (!load()) return;
   mWorld.SetWorldTouchEnable(false);
   EnterQiandaoMenu();
   request("Qiandao", server().sendGetQiandaoRequest(kLook), [this] { mUi["btnQiandaoClose"].touch(true); });
 }
 
 void SignInPanel::EnterQiandaoMenu() {
+  if (!load()) return;
   mUi["btnQiandaoClose"].pressEffect().touch(false).onClick([this] { menuQiandaoCloseCallback(); });
   mUi["btnD7"].pressEffect().usable(false).onClick([this] { menuQiandaoD7Callback(); });
   for (int day = 1; day <= kDays; ++day) box(day).touch(false);

@@ -19,10 +19,12 @@ void AllyList::callFriendIn(const NetObjectPtr& reply) {
   showBackButton([this] { menuFuBenBackToBigFbCallback(); });
 
   beginRows(count);
-  for (int i = 0; i < count; ++i) isTeamMode() ? addTeamRow(i, entries[i]) : addFriendRow(i, entries[i]);
   if (isTeamMode()) {
+    for (int i = 0; i < count; ++i) addTeamRow(i, entries[i]);
     ui()["paneTeamFbCreate"].active(true);
     ui()["btnTeamFbCreate"].onClick([this, dungeon = reply->getInt("p1")] { menuTeamFbCreateCallback(dungeon); });
+  } else {
+    for (int i = 0; i < count; ++i) addFriendRow(i, entries[i]);
   }
   slideRowsIn();
 }
@@ -41,8 +43,7 @@ Ui AllyList::addPlayerRow(int index, const std::string& name, const CNpc& hero) 
 void AllyList::addFriendRow(int index, const NetObjectPtr& entry) {
   const CNpc hero(entry->getObject("LeadHero"), &user());
   const Ui row = addPlayerRow(index, entry->getString("Name"), hero);
-  row.onClick(
-      [this, id = hero.GetAtt(NPC_ATT_HERO_ID)] { confirm("ChangeTN", mPanel.server().sendFbConfirmTeamFriend(id)); });
+  row.onClick([this, id = hero.GetAtt(NPC_ATT_HERO_ID)] { menuFuBenConfirmFriendCallback(id); });
   row["btnJqFbDetail"].active(true).onClick([this, index] { menuFuBenShowFriendDetailCallback(index); });
 }
 
@@ -53,9 +54,7 @@ void AllyList::addTeamRow(int index, const NetObjectPtr& team) {
   const NetObjectPtr leader = team->getArray("PlayerArray")->at(place);
 
   const Ui row = addPlayerRow(index, leader->getString("Name"), CNpc(leader->getObject("LeadHero"), &user()));
-  row.onClick([this, dungeon = team->getInt("Target"), id = team->getInt("Id")] {
-    confirm("GetFbTeam", mPanel.server().sendTeamFbEnterRequest(dungeon, id));
-  });
+  row.onClick([this, dungeon = team->getInt("Target"), id = team->getInt("Id")] { joinTeam(dungeon, id); });
   row["btnJqFbDetail"].active(false);
   for (const Ui& seat : row.all({"imgJqFbTeamPos1", "imgJqFbTeamPos2"})) seat.visible(true);
 }
@@ -65,6 +64,14 @@ void AllyList::menuFuBenShowFriendDetailCallback(int index) const {
   if (!entry) return;
   const CNpc hero(entry->getObject("LeadHero"), &user());
   mPanel.world().panels().heroDetail->ShowNpcDetail(&hero);
+}
+
+void AllyList::menuFuBenConfirmFriendCallback(int heroId) {
+  confirm("ChangeTN", mPanel.server().sendFbConfirmTeamFriend(heroId));
+}
+
+void AllyList::joinTeam(int dungeon, int team) {
+  confirm("GetFbTeam", mPanel.server().sendTeamFbEnterRequest(dungeon, team));
 }
 
 void AllyList::menuTeamFbCreateCallback(int dungeon) {

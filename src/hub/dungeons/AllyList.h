@@ -17,6 +17,8 @@ class AllyList : public ListPage {
   void addFriendRow(int index, const NetObjectPtr& entry);
   void addTeamRow(int index, const NetObjectPtr& team);
   void menuFuBenShowFriendDetailCallback(int index) const;
+  void menuFuBenConfirmFriendCallback(int heroId);
+  void joinTeam(int dungeon, int team);
   void menuTeamFbCreateCallback(int dungeon);
   void menuFuBenBackToBigFbCallback();
   // Leaves the list for the array that the reply brings.

@@ -39,7 +39,7 @@ void ArraySlots::clear() const {
     ui()("imgHeroBg{}", slot).picture("ui/uiWorldFb/ui_176.png");
     ui().find(fmt::format("imgLock{}", slot)).visible(!open);
     touchArea(slot).active(true).touch(open && !isTeamMode() && (!isLesson() || slot < kLessonSlots));
-    showStars(slot, 0);
+    showStars(slot, 1);
   }
 }
 
@@ -93,7 +93,7 @@ void ArraySlots::stand(const CNpc& hero, int slot, const std::string& name, bool
 void ArraySlots::showStars(int slot, int count) const {
   const Ui strip = ui()("paneHeroStar{}", slot);
   const float width = static_cast<float>(count) * strip["imgStar0"].width();
-  strip.size(width, strip.height()).x(-width / 2).visible(count > 0);
+  strip.size(width, strip.height()).x(-width / 2);
 }
 
 void ArraySlots::showDragHint() const {

@@ -141,7 +141,7 @@ void DungeonPanel::onClose() {
   mWantsStages = false;
   mPicker.clear();
   leaveTeam(LeavingFor::Hub);
-  mDetail.close();
+  mDetail.menuFbShowDetailCloseCallback();
   dropAwaitedList();
   // The array may have changed the party.
   mWorld.map().InitTeam(user().GetRoleData());

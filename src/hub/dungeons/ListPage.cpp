@@ -23,7 +23,6 @@ void ListPage::beginRows(int count) const {
   const float rowHeight = rowTemplate().active(false).height();
   const float height = std::floor(rowHeight + 2 * kMargin + static_cast<float>(count) * (rowHeight + kRowGap));
   pane().clearChildren().active(true).size(pane().width(), height);
-  ui()["labelFbEmpty"].visible(count == 0);
 }
 
 Ui ListPage::addRow(int index, int number) const {
@@ -49,7 +48,6 @@ void ListPage::slideRowsIn() const {
 }
 
 float ListPage::slideRowsOut() const {
-  ui()["labelFbEmpty"].visible(false);
   for (const Ui& row : pane().children()) row.touch(false)["btnJqFbDetail"].touch(false);
   return MoveChild(pane(), 0, kDesignSize.width, true, kSlideSeconds);
 }

@@ -36,7 +36,6 @@ void PartyArray::callFbArrayIn(const NetObjectPtr& reply) {
   showTitle(isTeamMode() ? "img/ui_922.png" : "img/ui_606.png");
   showBackButton([this] { menuFuBenBackToFriendCallback(); }).touch(!isLesson());
   ui()["paneFbBtn0"].touch(false);
-  ui()["labelFbEmpty"].visible(false);
   ui()["paneFbBtnArray"].active(true);
   ui()["btnEnterFb"].active(true).pressEffect().onClick([this] { ConfirmEnterFb(); });
   ui()["btnCallMan"].active(false);

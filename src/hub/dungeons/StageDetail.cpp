@@ -23,13 +23,13 @@ void showItems(const Ui& view, const IdCountList& items) {
 }  // namespace
 
 void StageDetail::menuFuBenShowFbDetailCallback(std::string_view title, int chapter, int stage) {
-  close();
+  menuFbShowDetailCloseCallback();
   mPanel.request("GetFb", mPanel.server().sendGetFbDrop(isTeamMode() ? kTeamDetail : kStoryDetail, chapter, stage));
   mFbDetailPanel = Ui::load("ui/uiFbDetail/uiFbDetail.json").addTo(mPanel.world().uiGroup());
   mFbDetailPanel["labelUiFbDetailTitle"].text(title);
   mFbDetailPanel["labelTeamFbNote"].visible(isTeamMode());
   if (!isTeamMode()) tellStory(chapter * kStagesPerChapter + stage);
-  mFbDetailPanel["btnUiFbDetailClose"].pressEffect().touch(true).onClick([this] { close(); });
+  mFbDetailPanel["btnUiFbDetailClose"].pressEffect().touch(true).onClick([this] { menuFbShowDetailCloseCallback(); });
 }
 
 void StageDetail::tellStory(int fbIndex) const {
@@ -54,7 +54,7 @@ void StageDetail::RecvFbDrop(const NetObjectPtr& reply) const {
   showItems(mFbDetailPanel["svUiFbDetailDrops"], itemsOf("Drops"));
 }
 
-void StageDetail::close() {
+void StageDetail::menuFbShowDetailCloseCallback() {
   closeStory();
   std::exchange(mFbDetailPanel, {}).remove();
 }

@@ -12,7 +12,7 @@ class StageDetail : public DungeonPage {
 
   void menuFuBenShowFbDetailCallback(std::string_view title, int chapter, int stage);
   void RecvFbDrop(const NetObjectPtr& reply) const;
-  void close();
+  void menuFbShowDetailCloseCallback();
 
  private:
   void tellStory(int fbIndex) const;

@@ -22,7 +22,6 @@ void StageList::showNewestChapter() {
 }
 
 void StageList::redraw() {
-  hideArrows();
   mPanel.turnAfter(slideRowsOut(), [this] { SetFbBig(); });
 }
 
@@ -55,8 +54,8 @@ void StageList::showChapter() {
   ui()["labelUiWorldFbTitle"].text(user().mStrFbBig[mFbChapter]["chn"].asString()).visible(true);
   ui()["imgUiWorldFbTitle"].visible(false);
   ui()["imgUiWorldFb"].picture("{}/imgFbBig{}.jpg", mFbChapter == 0 ? "ui/uiWorldFb" : "img", mFbChapter);
-  showArrow("btnUiWorldFbLeft", mFbChapter >= 1, -1);
-  showArrow("btnUiWorldFbRight", mFbChapter < newestChapter(), 1);
+  ui()["btnUiWorldFbLeft"].active(mFbChapter >= 1).pressEffect().onClick([this] { menuFuBenLeftCallback(); });
+  ui()["btnUiWorldFbRight"].active(mFbChapter < newestChapter()).pressEffect().onClick([this] { menuFuBenRightCallback(); });
 }
 
 void StageList::showTeamHeading() const {
@@ -65,11 +64,11 @@ void StageList::showTeamHeading() const {
   hideArrows();
 }
 
-void StageList::showArrow(std::string_view name, bool shown, int step) {
-  ui()[name].active(shown).pressEffect().onClick([this, step] {
-    mFbChapter += step;
-    redraw();
-  });
+void StageList::turnChapter(std::string_view arrow, int step) {
+  ui()[arrow].touch(false);
+  if (isTeamMode()) return;
+  mFbChapter += step;
+  redraw();
 }
 
 void StageList::hideArrows() const {

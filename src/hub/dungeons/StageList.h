@@ -19,7 +19,9 @@ class StageList : public ListPage {
   int rowCount() const;
   void showChapter();
   void showTeamHeading() const;
-  void showArrow(std::string_view name, bool shown, int step);
+  void menuFuBenLeftCallback() { turnChapter("btnUiWorldFbLeft", -1); }
+  void menuFuBenRightCallback() { turnChapter("btnUiWorldFbRight", 1); }
+  void turnChapter(std::string_view arrow, int step);
   void hideArrows() const;
   void addStageRow(int index, int stage);
   void menuFuBenJqCallback(int stage);

@@ -28,7 +28,7 @@ std::vector<int> listed(Player& player, const char* tab) {
   return ids;
 }
 
-TEST(Bag, SortsItemsUnderItsTabsAndAPeachLeadsToCultivation) {
+TEST(Bag, SortsItemsUnderItsTabs) {
   auto player = holding({{18003, 1}});
   player.tap("btnBag");
   EXPECT_THAT(listed(player, "btnBag0"), ElementsAre(18003, 21000, 23000, 24000));
@@ -39,10 +39,19 @@ TEST(Bag, SortsItemsUnderItsTabsAndAPeachLeadsToCultivation) {
   EXPECT_FALSE(player.tap("btnItem23000").shown("btnUseItem"));
   player.screenshot("bag-plain-item").tap("paneItemDetail");
   EXPECT_THAT(listed(player, "btnBag1"), ElementsAre(18003, 21000));
+}
 
-  player.tap("btnItem21000").tap("btnUseItem");
-  EXPECT_EQ(player.user().GetAfterCmd(0), AFTER_CMD_XIUXIAN_LEVEL);
-  player.waitGone("btnBagClose");
+TEST(Bag, HandsPeachesBooksAndKeysOverToTheirCultivationPage) {
+  auto player = holding({{18003, 1}, {22000, 1}});
+  const std::pair<const char*, const char*> uses[] = {
+      {"btnItem21000", "btnXiuxian0"}, {"btnItem18003", "btnXiuxian2"}, {"btnItem22000", "btnXiuxian2"}};
+  for (const auto& [entry, tab] : uses) {
+    player.user().SaveDialogXiuxianTime();  // or the fox would speak of the book
+    player.tap("btnBag").tap(entry).tap("btnUseItem").waitFor("btnXiuxianClose").wait(1);
+    EXPECT_FALSE(player.shown("btnBagClose"));
+    EXPECT_TRUE(player.widget(tab).selected()) << entry;
+    player.tap("btnXiuxianClose").waitUntil([&] { return player.canTap("btnFuben"); });
+  }
 }
 
 TEST(Bag, CombinesPiecesOnlyWhenThereAreEnough) {
