@@ -58,11 +58,7 @@ void DefensePanel::RecvDefense(const NetObjectPtr& reply) {
     if (raids.empty()) addEmptyCard(list, user());
     for (int i = 0; const auto& raid : raids) fillCard(addCard(list, i++), raid);
   }
-  if (!ContainsKey(reply, "Reward")) return;
-  for (float delay = 0; const auto& [item, count] : StrToIdCounts(GetSfsString(reply, "Reward"))) {
-    user().ShowCenter(CUserData::GetItemImgPath(item), count, delay);
-    delay += kSecondsBetweenGains;
-  }
+  user().ShowGains(StrToIdCounts(reply->stringOr("Reward")), kSecondsBetweenGains);
 }
 
 void DefensePanel::fillCard(const Ui& card, const NetObjectPtr& raid) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/map/Scenery.h"
 #include "core/model/Saturate.h"
 #include "core/ui/Counts.h"
 #include "hub/heroes/HeroViews.h"
@@ -85,7 +86,7 @@ void ExpeditionPanel::drawParty() {
     const auto body = makeHeroArmature(hero, starOf(hero), 0.7f * user().GetWorldArmScale());
     body->setSpeed(1).play(kWalk).setAnchor({0.5f, 0});
     body->setPosition({static_cast<float>(place++ * kPartySpacing) + scene.width() / 2, 0.15f * scene.height()});
-    body->add(Sprite::create("img/ui_83.png"))->setOpacity(128);
+    body->add(makeShadow());
     scene.attach(body, hero.GetAtt(NPC_ATT_POS));
   }
 }

@@ -55,7 +55,9 @@ void StageList::showChapter() {
   ui()["imgUiWorldFbTitle"].visible(false);
   ui()["imgUiWorldFb"].picture("{}/imgFbBig{}.jpg", mFbChapter == 0 ? "ui/uiWorldFb" : "img", mFbChapter);
   ui()["btnUiWorldFbLeft"].active(mFbChapter >= 1).pressEffect().onClick([this] { menuFuBenLeftCallback(); });
-  ui()["btnUiWorldFbRight"].active(mFbChapter < newestChapter()).pressEffect().onClick([this] { menuFuBenRightCallback(); });
+  ui()["btnUiWorldFbRight"].active(mFbChapter < newestChapter()).pressEffect().onClick([this] {
+    menuFuBenRightCallback();
+  });
 }
 
 void StageList::showTeamHeading() const {

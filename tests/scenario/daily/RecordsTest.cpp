@@ -129,19 +129,25 @@ TEST(Missions, AdvanceWithDeedsPayOnceAndStartAfreshEachDay) {
   EXPECT_FALSE(player.shown("btnMissionReward101"));
 }
 
-TEST(Missions, GoLeadsToEachErrand) {
-  const std::pair<const char*, const char*> errands[] = {
-      {"btnMissionGo1", "GetFb"}, {"btnMissionGo2", "playerEnterSz"}, {"btnMissionGo3", "GetWdd"}};
-  for (const auto& [button, command] : errands) {
-    auto player = Player::inHub(traveller());
+TEST(Missions, GoLeadsToEachErrandAndBackIntoTheHub) {
+  auto player = Player::inHub(traveller());
+  const std::pair<const char*, const char*> errands[] = {{"btnMissionGo1", "btnWorldFbClose"},
+                                                         {"btnMissionGo3", "btnWddQuit"},
+                                                         {"btnMissionGo4", "btnJitaiClose"},
+                                                         {"btnMissionGo5", "btnQingshenClose"}};
+  for (const auto& [button, wayOut] : errands) {
     player.tap("btnMission").tap(button).waitGone("svMissions").wait(1);
-    EXPECT_GT(player.wire().count(command), 0) << command;
+    closeIntoHub(player, wayOut);
   }
+  player.tap("btnMission").tap("btnMissionGo2").waitForState(GAME_STAT_FB);
+}
+
+TEST(Missions, ARaidNeedsHealthAndAnErrandWithoutAPlaceLeadsIntoTheHub) {
   auto weary = traveller();
   weary.health = 4;
   auto player = Player::inHub(weary);
-  player.tap("btnMission").tap("btnMissionGo2").tap("btnAlertCancel").tap("btnMissionGo6");
-  player.tap("btnMission").tap("btnMissionGo5").waitFor("btnQingshen1");
+  player.tap("btnMission").tap("btnMissionGo2").tap("btnAlertCancel");
+  closeIntoHub(player, "btnMissionGo6");
 }
 
 TEST(DefenseLog, TellsOfRivalsRaidsAndLeadsToRevenge) {

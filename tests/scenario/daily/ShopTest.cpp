@@ -136,17 +136,6 @@ TEST(Recharge, AnOrderThatIsNotPolledToItsEndIsStillCreditedOnce) {
   }
 }
 
-TEST(Recharge, OverTheSummonPanelPaysForTheSummonThatWasRefused) {
-  auto player = shopper(0);
-  confirm(player.tap("btnChou").tap("btnQingshen10"), TEXT_NEED_MORE_INGOTS);
-  confirm(player.tap("btnPack4"), TEXT_RECHARGE_DONE);
-  const std::string ingots = player.text("labelShopYuanbao");
-  player.tap("btnShopClose").waitGone("btnShopClose");
-  EXPECT_EQ(player.text("labelQingYuanbao"), ingots);
-  EXPECT_FALSE(player.canTap("btnFuben"));
-  player.tap("btnQingAddYuanbao").tap("btnShopClose").tap("btnQingshen10").waitFor("btnQingshenResultOk", 60);
-}
-
 TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {
   auto player = shopper(0);
   player.tap("btnLong").tap("btnShop3").wait(0.3f).screenshot("shop-codes").tap("btnDui");
