@@ -194,7 +194,7 @@ void HubTutorial::guideFromSummonToExpedition(int row) {
   } else if (isPending("TeachTeam") && row == DIALOG_LINEUP) {
     pointAt(onBar("btnTeam").z(summonZ + 1), Hand::Mirrored);
   } else if (isPending("TeachQuJing") && row == DIALOG_EXPEDITION) {
-    pointAt(onBar("btnQuJing"), Hand::Plain);
+    pointAt(onBar("btnQuJing").z(onBar("btnXiangyao").z() + 1), Hand::Plain);
   } else {
     mWorld.SetWorldTouchEnable(true);
   }

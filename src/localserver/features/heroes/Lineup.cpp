@@ -9,12 +9,20 @@ namespace {
 
 enum Operation : int { kLook = 0, kPut = 10, kMove = 20 };
 
+// The lesson points at a taken place. Its hero steps aside, or the player would be taught to bench the Monkey King.
+void makeRoom(Account& me, int place) {
+  const auto vacant = static_cast<int>(std::ranges::find(me.lineup, 0) - me.lineup.begin());
+  if (me.isPlaceOpen(place) && me.isPlaceOpen(vacant) && !me.lent) std::swap(me.lineup[place], me.lineup[vacant]);
+}
+
 bool put(Request& request) {
   Account& me = request.me();
   const int place = request.number("p1");
   const int heroId = request.number("p3");
   const bool isLentPlace = me.lent && me.lent->place == place;
-  return isLentPlace ? borrowHero(request.game, me, place, heroId) : putHero(me, place, heroId);
+  if (isLentPlace) return borrowHero(request.game, me, place, heroId);
+  if (me.tutorial.step == TeachStep::Summon && !me.tutorial.lineup) makeRoom(me, place);
+  return putHero(me, place, heroId);
 }
 
 }  // namespace
