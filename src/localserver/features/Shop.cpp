@@ -1,5 +1,4 @@
-#include "localserver/features/Shop.h"
-
+// Recharges, and what ingots buy.
 #include <utility>
 
 #include "localserver/Commands.h"
@@ -71,14 +70,17 @@ Reply placeOrder(Request& request) {
       request.number("p4") != pack->price || request.text("p5") != request.game.options().rechargeToken) {
     return refuse();
   }
-  settleOrder(request.me());
   Recharges& recharges = request.me().state<Recharges>();
   recharges.open = RechargeOrder{.id = ++recharges.ordersEver, .pack = row};
   return makeObject(
       {{"Id", recharges.open->id}, {"p1", row}, {"p2", pack->ingots}, {"p3", pack->present}, {"p4", pack->price}});
 }
 
-Reply receipt(const Account& me, const Pack& pack, const Items& gains) {
+Reply credit(Account& me, const Pack& pack) {
+  Items gains{{kIngots, pack.ingots + pack.present}};
+  if (!std::exchange(me.state<Recharges>().everCredited, true)) addItems(gains, table<ShopTable>().firstPayGift);
+  me.give(gains);
+
   IntArray ids, counts, paid;
   for (const auto& [item, count] : gains) {
     ids.push_back(item);
@@ -96,7 +98,8 @@ Reply pollOrder(Request& request) {
     return refuse(RET_NOT_PAID_YET);
   }
   const Pack* pack = elementAt(table<ShopTable>().packs, order->pack);
-  return pack ? receipt(request.me(), *pack, settleOrder(request.me())) : refuse();
+  order.reset();
+  return pack ? credit(request.me(), *pack) : refuse();
 }
 
 // Both lists go with every page, since the client's tabs ask for nothing.
@@ -112,18 +115,6 @@ Reply listStock() {
 }
 
 }  // namespace
-
-Items settleOrder(Account& account) {
-  const auto& shop = table<ShopTable>();
-  Recharges& recharges = account.state<Recharges>();
-  const std::optional<RechargeOrder> order = std::exchange(recharges.open, std::nullopt);
-  const Pack* pack = order ? elementAt(shop.packs, order->pack) : nullptr;
-  if (!pack) return {};
-  Items gains{{kIngots, pack->ingots + pack->present}};
-  if (!std::exchange(recharges.everCredited, true)) addItems(gains, shop.firstPayGift);
-  account.give(gains);
-  return gains;
-}
 
 Reply showShop(Request& request) {
   const int page = request.number("p");

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "localserver/Commands.h"
-#include "localserver/features/Shop.h"
 #include "localserver/features/daily/News.h"
 #include "localserver/model/RoleRecord.h"
 #include "localserver/save/Tables.h"
@@ -114,8 +113,6 @@ int teachCount(const Account& account) { return static_cast<int>(account.tutoria
 
 Reply showWorld(Request& request) {
   Account& me = request.me();
-  // The hub that was polling it is gone.
-  settleOrder(me);
   sufferDueRaid(request.game, me);
   const int peaches = treeOf(me, kPeachCrop).secondsUntilRipe();
   const int coins = treeOf(me, kCoinCrop).secondsUntilRipe();

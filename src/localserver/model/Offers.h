@@ -5,7 +5,7 @@
 
 namespace velk::server {
 
-// No money moves, so every order counts as paid. It is credited on its second poll, or once nobody will poll it again.
+// No money moves, so an order counts as paid once it has been polled twice.
 struct RechargeOrder {
   int id = 0;
   int pack = 0;

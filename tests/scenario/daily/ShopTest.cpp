@@ -108,11 +108,11 @@ TEST(Recharge, PollingEndsWithARefusalACancelledPaymentOrTheHub) {
     player.wait(12);
     EXPECT_EQ(player.wire().count("Chong"), sent);
     EXPECT_FALSE(player.user().mSvrWait);
+    EXPECT_EQ(player.user().GetItemNum(ITEM_YUANBAO), 0);
   };
   player.wire().editRequest("Chong", [](NetObject& order) { order.put("p5", "forged"); });
   player.tap("btnLong").tap("btnPack0");
   expectNoMorePolls();
-  EXPECT_EQ(player.user().GetItemNum(ITEM_YUANBAO), 0);
 
   player.tap("btnPack0").wait(1);
   HostCallbacks::payCallBackFail("");
@@ -121,19 +121,6 @@ TEST(Recharge, PollingEndsWithARefusalACancelledPaymentOrTheHub) {
   player.tap("btnPack0").tap("btnShopClose").tap("btnXiangyao").waitForState(GAME_STAT_FB);
   HostCallbacks::payCallBackFail("");
   expectNoMorePolls();
-}
-
-TEST(Recharge, AnOrderThatIsNotPolledToItsEndIsStillCreditedOnce) {
-  auto player = shopper(0);
-  player.tap("btnLong").tap("btnPack0").wait(4).tap("btnPack1");
-  confirm(player, TEXT_RECHARGE_DONE);
-  EXPECT_EQ(player.text("labelShopYuanbao"), "375");
-
-  player.tap("btnPack0").wait(1);
-  for (int launch = 0; launch < 2; ++launch) {
-    EXPECT_EQ(player.restart().waitForHub().text("labelYuanbao"), "435");
-    EXPECT_EQ(player.user().GetItemNum(20031), 20) << "the first recharge's gift";
-  }
 }
 
 TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {
