@@ -68,8 +68,11 @@ bool HubPanels::anyOpen() const { return std::ranges::any_of(mAll, &Panel::isOpe
 
 void HubPanels::wireButtons() {
   Ui holder = mWorld.bar().ui();
-  const auto opens = [&holder](std::string_view button, const auto& target, auto handler) {
-    holder[button].pressEffect().onClick([object = &*target, handler] { (object->*handler)(); });
+  const auto opens = [this, &holder](std::string_view button, const auto& target, auto handler) {
+    holder[button].pressEffect().onClick([this, object = &*target, handler] {
+      // While a panel waits for a reply its touches are off, and fall through to the map.
+      if (!anyOpen()) (object->*handler)();
+    });
   };
   opens("btnAddHp", shop, &ShopPanel::menuPressAddHpCallback);
   opens("btnAddTongqian", shop, &ShopPanel::menuPressAddTongqianCallback);

@@ -108,7 +108,8 @@ bool VantoGUIWorld::runAfterCommand() {
 void VantoGUIWorld::SetWorldTouchEnable(bool on) {
   mMap->setTouch(on);
   mUiGroup.touch(on);
-  setTouchEnabled(on);
+  // Only this layer can turn a dialog's page.
+  setTouchEnabled(on || mDialog->isShown());
   mBar->setTouch(on);
 }
 

@@ -336,6 +336,12 @@ constexpr Route kRoutes[] = {
     {"Harvest", Mark::First, onHarvest},
 };
 
+// Nothing on the screen sends these again, so after a refusal only a new login leads on.
+bool leavesStranded(const std::string& command, const NetObject& params) {
+  constexpr std::string_view kSteps[] = {"GetSvr", "RecvRoles", "joinRoom", "GetTeach", "GetWorld"};
+  return params.intOr("code") != 0 && std::ranges::count(kSteps, command) > 0;
+}
+
 }  // namespace
 
 void dispatchReply(BrevaneServer& server, CUserData& userData, const std::string& command, const NetObjectPtr& params) {
@@ -347,6 +353,9 @@ void dispatchReply(BrevaneServer& server, CUserData& userData, const std::string
   route->handle(reply);
   if (route->mark == Mark::Last) userData.MarkAnswered();
   if (const auto hub = reply.hub()) hub->onAnswered(command, params);
+  if (leavesStranded(command, *params)) {
+    userData.ShowDisconnectAlert(userData.text(TEXT_DISCONNECT_TITLE), userData.text(TEXT_DISCONNECT));
+  }
 }
 
 }  // namespace velk

@@ -55,7 +55,8 @@ std::string describe(const Ui& node) {
 // What would take a touch at the point; empty if it would go on to the layers.
 Ui takerAt(Vec2 point, const Listeners& listeners) {
   for (const Ui listener : listeners) {
-    if (const auto* group = listener.as<TouchGroup>(); group && group->widgetAt(point)) return group->widgetAt(point);
+    const auto* group = listener.as<TouchGroup>();
+    if (Widget* widget = group ? group->widgetAt(point) : nullptr) return widget;
     if (listener.as<MenuItem>() && listener.shown() && listener.contains(point)) return listener;
   }
   return {};
@@ -161,6 +162,8 @@ std::vector<Finger::Spot> Finger::touchable() {
   }
   return spots;
 }
+
+Ui Finger::widgetAt(Vec2 point) { return takerAt(point, Input::listeners()); }
 
 std::optional<Vec2> Finger::reach(const Target& target) {
   const Ui widget = target.find();

@@ -47,6 +47,8 @@ class Finger {
   static std::string obstacle(const Target& target);
   // Every widget and menu item that a touch can reach right now, each with a point that does.
   static std::vector<Spot> touchable();
+  // What would take a touch at the point; empty if it would go on to the layers.
+  static Ui widgetAt(Vec2 point);
   // The texts of the shown widgets in and under the target, in drawing order.
   static std::vector<std::string> textsIn(const Target& target);
 

@@ -199,6 +199,7 @@ void Wiretap::cut(Transport::End how) {
 bool Wiretap::passRequest(const Message& message) {
   const Packet request = describe(message);
   mRequests.push_back({request.command, request.params->clone(), request.room});
+  if (mWatcher) mWatcher(request.command);
   if (const auto edit = takeRule(mRequestEdits, request.command)) (*edit)(*request.params);
 
   const auto answer = takeRule(mAnswers, request.command);

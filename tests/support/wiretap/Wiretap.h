@@ -16,6 +16,7 @@ class Wiretap {
  public:
   using Edit = std::function<void(NetObject& params)>;
   using EditAny = std::function<void(const std::string& command, NetObject& params)>;
+  using Watcher = std::function<void(const std::string& command)>;
 
   struct Packet {
     std::string command;
@@ -34,6 +35,7 @@ class Wiretap {
   NetObjectPtr lastRequest(std::string_view command) const;
   NetObjectPtr lastReply(std::string_view command) const;
   int connections() const { return mConnections; }
+  bool hasLine() const { return mLine != nullptr; }
   void forget();
 
   // Each of these applies once, to the next request or reply of that command.
@@ -47,7 +49,8 @@ class Wiretap {
   // In seconds of the test's clock. What follows on the connection waits behind it.
   void delayReply(const std::string& command, float seconds);
 
-  // Lasts until it is replaced.
+  // These last until they are replaced. The watcher may set a rule for the very request that it hears of.
+  void watchRequests(Watcher watcher) { mWatcher = std::move(watcher); }
   void editEveryReply(EditAny edit) { mEditEveryReply = std::move(edit); }
 
   // These reach the client in its next frame.
@@ -74,6 +77,7 @@ class Wiretap {
   std::multimap<std::string, Edit> mReplyEdits;
   std::multimap<std::string, float> mDelays;
   EditAny mEditEveryReply;
+  Watcher mWatcher;
 };
 
 }  // namespace velk

@@ -11,12 +11,12 @@ namespace {
 Widget* topmostAt(Node& node, Vec2 point) {
   auto* self = dynamic_cast<Widget*>(&node);
   if (!self || !self->isVisible() || !self->isEnabled()) return nullptr;
-  const bool inside = !self->localBounds().empty() && self->containsWorldPoint(point);
-  if (self->isClipping() && !inside) return nullptr;
+  const auto inside = [&] { return !self->localBounds().empty() && self->containsWorldPoint(point); };
+  if (self->isClipping() && !inside()) return nullptr;
   for (const auto& child : node.children() | std::views::reverse) {
     if (Widget* hit = topmostAt(*child, point)) return hit;
   }
-  return inside && self->isTouchEnabled() ? self : nullptr;
+  return self->isTouchEnabled() && inside() ? self : nullptr;
 }
 
 // Innermost first, the widget itself included.
