@@ -84,6 +84,12 @@ Reply dispatch(std::string_view name, Request& request) {
 
 }  // namespace
 
+std::vector<std::string> commandNames() {
+  std::vector<std::string> names;
+  for (const Command& command : kCommands) names.emplace_back(command.name);
+  return names;
+}
+
 Reply runCommand(Game& game, Caller& caller, std::string_view name, const NetObjectPtr& params) {
   Caller changed = caller;
   Request request(game, changed, params);

@@ -7,6 +7,7 @@ namespace velk::server {
 
 // Applies one request in one transaction.
 Reply runCommand(Game& game, Caller& caller, std::string_view name, const NetObjectPtr& params);
+std::vector<std::string> commandNames();
 
 // Entering the game
 Reply verifySdkLogin(Request& request);

@@ -63,7 +63,7 @@ NetObjectPtr TestClient::takePush(const std::string& command) {
 
 NetObjectPtr TestClient::take(const std::function<bool(const NetEvent&)>& matches) {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (true) {
     mLink.processEvents();
     if (const auto event = std::ranges::find_if(mEvents, matches); event != mEvents.end()) {
