@@ -96,7 +96,9 @@ void BoardMap::paintDungeon(int chapter, float scale) {
 
 void BoardMap::addStrongholdBuildings(int cellCount) {
   addStrongholdGate(*mMapLayer, mMapDoc[0].object);
-  for (int cell = 1; cell < cellCount - 1; ++cell) addEventPad(*mMapLayer, mMapDoc[cell].pad);
+  // A trap stands a few points up its pad, and would otherwise be drawn behind it.
+  constexpr int kUnderTrap = -10;
+  for (int cell = 1; cell < cellCount - 1; ++cell) addEventPad(*mMapLayer, mMapDoc[cell].pad, kUnderTrap);
   for (const StrongholdPoint building : {kPeachTreePoint, kMoneyTreePoint, kAltarPoint, kMinePoint, kTowerPoint}) {
     standOnMap(*mMapLayer, Sprite::create(buildingPicture(building)), mBossDoc[building]);
   }

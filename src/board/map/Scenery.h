@@ -30,7 +30,7 @@ std::shared_ptr<Sprite> makeShadow();
 // Lays the painting's tiles and gives the map their size.
 void addStrongholdTiles(Node& map);
 void addStrongholdGate(Node& map, Vec2 point);
-void addEventPad(Node& map, Vec2 point, int zShift = 0);
+void addEventPad(Node& map, Vec2 point, int zShift);
 std::string_view buildingPicture(StrongholdPoint building);
 
 // The content offset that brings a point of the map as near to the middle of the screen as the map's edges allow.
