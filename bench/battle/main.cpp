@@ -1,6 +1,5 @@
 // The processor's share of a busy fight: the 99th percentile of a frame without GL, over the reference frame.
 #include <algorithm>
-#include <ctime>
 
 #include "battle/view/VantoGUIFight.h"
 #include "core/CUserData.h"
@@ -29,16 +28,10 @@ NetObjectPtr busyFight() {
   return fightOf(fighters);
 }
 
-double threadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 }  // namespace
 
 int main() {
-  FrameBench bench;
+  FrameBench bench(undisturbedTime);
   Director& director = Director::get();
   director.runScene(Node::create());
   const double reference = bench.measure([] {}).reference;
@@ -55,16 +48,16 @@ int main() {
   DrawList list;
   std::vector<double> times;
   for (int state = FIGHT_STAT_NEW; state != FIGHT_STAT_OVER;) {
-    const double start = threadMilliseconds();
+    const double start = threadTime();
     state = fight->DoLogic();
     director.step();
     list.reset();
     director.draw(list);
-    times.push_back(threadMilliseconds() - start);
+    times.push_back(threadTime() - start);
   }
   std::ranges::sort(times);
   const double slow = times[times.size() * 99 / 100];
-  report("battle_step_ms", slow);
+  detail("battle_step_ms", slow);
   report("battle_step_ratio", slow / reference);
   director.reset();
 }

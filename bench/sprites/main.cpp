@@ -22,7 +22,7 @@ int main() {
   });
 
   const auto times = bench.measure([&] { director.step(); });
-  report("reference_frame_ms", times.reference);
+  detail("reference_frame_ms", times.reference);
   report("sprite_frame_ratio", times.ratio());
   director.reset();
 }

@@ -183,6 +183,7 @@ void CGame::showLoginScreen() {
 void CGame::runSdkLogin() {
   auto* title = screen<TitleScreen>();
   if (title->GetStat() == LOGIN_STAT_SDK_LOGIN_START) {
+    Log::debug("Asking the channel for a login");
     title->SetStat(LOGIN_STAT_SDK_LOGIN_RUNNING);
     mUserListener = std::make_shared<XMUserListenerImpl>(*this);
     GameProxy::SetUserListener(mUserListener);

@@ -44,6 +44,7 @@ Stage& Stage::step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (mBeforeFrame) mBeforeFrame();
     Director::get().step();
+    if (mAfterFrame) mAfterFrame();
   }
   return *this;
 }

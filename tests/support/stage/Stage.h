@@ -27,6 +27,8 @@ class Stage {
 
   // Runs before every frame: the place to move a clock or to pump a server.
   void beforeEachFrame(std::function<void()> hook) { mBeforeFrame = std::move(hook); }
+  // Runs after every frame: the place to draw it.
+  void afterEachFrame(std::function<void()> hook) { mAfterFrame = std::move(hook); }
 
   Stage& step(int frames = 1);
   Stage& wait(float seconds);
@@ -53,6 +55,7 @@ class Stage {
 
  private:
   std::function<void()> mBeforeFrame;
+  std::function<void()> mAfterFrame;
 };
 
 // The colour at a point counted from the picture's bottom left corner.
