@@ -1,8 +1,8 @@
 // The longest frame while any panel of the hub first opens and fills, over the reference frame.
 //
-// Every road is walked in new processes, so that no panel finds another's pictures or glyphs. The frames are the same
-// each time, and each counts with its best time: what is left of a slow frame is the game's doing, not the machine's.
-// The server answers inside the frame that asks, so its work is counted too.
+// Every road is walked in new processes, so that no panel finds another's pictures or glyphs. A tap counts with the
+// longest frame of its best run: what comes back every time is the game's doing, not the machine's. Replies come
+// inside the frame that asks, which is the worst case.
 #include <fmt/ranges.h>
 
 #include <algorithm>
@@ -37,42 +37,61 @@ const std::vector<Road> kRoads = {
     {"btnJu"},
     {"btnQiandao"},
     {"btnBag"},
+    {"btnQuJing"},
+    {"btnMission", "cbMission1"},
+    {"btnDefense"},
+    {"btnScore"},
+    {"btnGongGao"},
+    {"btnMail", "layoutBgOne0"},
 };
 
 constexpr int kRuns = 3;
-constexpr int kFramesBeforeTap = 4;
 // The bar slides out, the panel slides in, and its rows follow.
-constexpr int kFramesAfterTap = 75;
-constexpr int kReferenceFrames = 30;
+constexpr int kFramesAfterTap = 60;
+constexpr int kReferenceFrames = 15;
 
 Player veteranInHub() {
   auto player = Player::launch();
-  player.server().preset(Player::kLogin,
+  player.server().preset(
+      Player::kLogin,
       {.level = 20,
        .heroes = {{0, 30, 4}, {2, 30, 2}, {3, 30, 1}, {6, 30}, {1, 30, 3}, {7, 30}, {4}, {5}, {8}, {30}, {31}, {36}},
        .items = {{ITEM_TAOZI, 9}, {ITEM_TAOZI + 1, 9}, {ITEM_TAOZI + 2, 9}, {18012, 1}, {18015, 1}},
        .progress = 101});
+  player.server().answerOnOwnThread();
   // The fox has just given her hint.
   player.user().SaveDialogXiuxianTime();
   player.enterRoom().waitForHub().widget("btnShanzhai").active(true);
   return player;
 }
 
-// The reference frames' times, then those of the road's frames.
+double longestFrameOfTap(FrameBench& bench, Player& player, const std::string& button) {
+  const auto point = player.finger().reach(button);
+  if (!point) throw std::runtime_error("Cannot touch " + button);
+  double longest = 0;
+  for (int frame = 0; frame < kFramesAfterTap || !bench.wasComplete(); ++frame) {
+    const auto play = [&] {
+      if (frame == 0) player.stage().touchDown(*point);
+      if (frame == 1) player.stage().touchUp(*point);
+      player.step();
+    };
+    longest = std::max(longest, bench.timeFrame(play));
+  }
+  return longest;
+}
+
+// The reference frame's time, then each tap's longest frame.
 std::vector<double> walk(const Road& road) {
   FrameBench bench(undisturbedTime);
   Player player = veteranInHub();
-  std::vector<double> times;
-  for (int i = 0; i < kReferenceFrames; ++i) times.push_back(bench.timeReference());
+  // A building may have to be dragged into view.
+  player.finger().reach(road.front());
+  do {
+    bench.timeFrame([&] { player.step(); });
+  } while (!bench.wasComplete());
 
-  for (const std::string& button : road) {
-    const auto point = player.finger().reach(button);
-    if (!point) throw std::runtime_error("Cannot touch " + button);
-    for (int i = 0; i < kFramesBeforeTap; ++i) bench.timeFrame([&] { player.step(); });
-    times.push_back(bench.timeFrame([&] { player.stage().touchDown(*point).step(); }));
-    times.push_back(bench.timeFrame([&] { player.stage().touchUp(*point).step(); }));
-    for (int i = 0; i < kFramesAfterTap; ++i) times.push_back(bench.timeFrame([&] { player.step(); }));
-  }
+  std::vector<double> times{bench.measure([] {}, kReferenceFrames).reference};
+  for (const std::string& button : road) times.push_back(longestFrameOfTap(bench, player, button));
   if (player.canTap("btnBag")) throw std::runtime_error(road.front() + " opened nothing");
   return times;
 }
@@ -95,11 +114,11 @@ int main(int argc, char** argv) {
   for (const Road& road : kRoads) {
     if (argc > 1 && road.front() != argv[1]) continue;
     const std::vector<double> times = bestTimes(road);
-    const auto frames = times.begin() + kReferenceFrames;
-    references.insert(references.end(), times.begin(), frames);
-    const auto slowest = std::max_element(frames, times.end());
-    detail(fmt::format("{}@{}_ms", fmt::join(road, ">"), slowest - frames), *slowest);
-    longest = std::max(longest, *slowest);
+    references.push_back(times.front());
+    for (std::size_t tap = 0; tap < road.size(); ++tap) {
+      detail(fmt::format("{}_ms", fmt::join(road.begin(), road.begin() + tap + 1, ">")), times[tap + 1]);
+      longest = std::max(longest, times[tap + 1]);
+    }
   }
   detail("reference_frame_ms", median(references));
   report("panel_open_ratio", longest / median(references));

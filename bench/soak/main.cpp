@@ -30,7 +30,7 @@ void playRound(Player& player) {
 int main() {
   Screen screen;
   auto player = Player::launch();
-  player.server().preset(Player::kLogin,{.level = 10, .heroes = {{0, 30, 4}, {2, 30, 2}}, .progress = 101});
+  player.server().preset(Player::kLogin, {.level = 10, .heroes = {{0, 30, 4}, {2, 30, 2}}, .progress = 101});
   player.stage().afterEachFrame([&] { screen.show(); });
   silenceFox(player);
   player.enterRoom().waitForHub();

@@ -69,7 +69,7 @@ FrameBench::Times FrameBench::measure(const std::function<void()>& step, int fra
 double FrameBench::timeFrame(const std::function<void()>& step) {
   const double start = mClock();
   step();
-  mWindow->draw();
+  mComplete = mWindow->draw();
   finishDrawing();
   return mClock() - start;
 }

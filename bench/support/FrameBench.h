@@ -49,11 +49,14 @@ class FrameBench {
   // Milliseconds for one of each, until its last pixel is drawn.
   double timeFrame(const std::function<void()>& step);
   double timeReference();
+  // False if the last frame went without something that is streamed.
+  bool wasComplete() const { return mComplete; }
 
  private:
   double (*mClock)();
   std::unique_ptr<Window> mWindow;
   ReferenceFrame mReference;
+  bool mComplete = true;
 };
 
 }  // namespace velk

@@ -18,6 +18,7 @@ constexpr int kLongestMessage = 22;
 VantoGUIChat::VantoGUIChat()
     : mLayout(Ui::load("ui/chat/chat.json").addTo(add(TouchGroup::create()))),
       mLog(mLayout["paneText"], kKeptLines, kTextMargin) {
+  setStreamed(true);
   mLayout["btnSend"].pressEffect().onClick([this] { send(); });
   mLayout["btnCloseChat"].pressEffect().onClick([this] { close(); });
 }

@@ -22,6 +22,7 @@
 #include "net/BrevaneServer.h"
 #include "platform/engine/armature/Armature.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/TouchGroup.h"
 
 namespace velk {
@@ -31,6 +32,9 @@ constexpr int kUiGroupTag = 9000;
 constexpr int kChatTag = 60000;
 constexpr int kShieldZ = Z_ALERT_MASK - 1;
 constexpr float kIdleSpeed = 0.8333f;
+constexpr float kArrivalSeconds = 0.2f;
+constexpr const char* kPanelFramePictures[] = {"img/kit/panel.png", "img/kit/header.png", "img/kit/footer.png",
+                                               "img/kit/backdrop.png"};
 
 }  // namespace
 
@@ -59,6 +63,13 @@ void VantoGUIWorld::RecvJoinRoom(const NetObjectPtr& reply) {
   EnterWorldUi();
   mPanels->harvest->start(reply);
   mBar->ui()["imgMailDot"].visible(reply->intOr("Mail") > 0);
+  prepareForPanels();
+}
+
+// The hub itself appears whole. What opens over it is streamed, onto a frame that is always at hand.
+void VantoGUIWorld::prepareForPanels() {
+  for (const char* picture : kPanelFramePictures) mPanelFrame.push_back(Texture::prefetch(picture));
+  timers().after("stream", kArrivalSeconds, [this] { mUiGroup.node()->setStreamed(true); });
 }
 
 void VantoGUIWorld::onReply(HubReply kind, const NetObjectPtr& params) {

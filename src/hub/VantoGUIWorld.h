@@ -19,6 +19,7 @@ class HubBar;
 class HubDialog;
 class HubTutorial;
 class StrongholdMap;
+class Texture;
 struct HubPanels;
 
 // Keeps the status, the refresh and the touches. What it shows is in the parts below, which exist once "GetWorld"
@@ -73,6 +74,7 @@ class VantoGUIWorld : public Layer, public HubScreen {
   };
 
   void RecvJoinRoom(const NetObjectPtr& reply);
+  void prepareForPanels();
   bool runAfterCommand();
   void giveTouchesBack();
   bool isCovered() const;
@@ -82,6 +84,7 @@ class VantoGUIWorld : public Layer, public HubScreen {
   WorldStat mStat = WORLD_STAT_CREATED;
   Ui mUiGroup;
   Ui mShield;
+  std::vector<std::shared_ptr<Texture>> mPanelFrame;
   // Each running transition holds a share of this.
   std::weak_ptr<void> mTransitions;
   std::vector<Awaited> mAwaited;

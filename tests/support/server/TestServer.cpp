@@ -1,6 +1,7 @@
 #include "support/server/TestServer.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "localserver/Game.h"
 #include "localserver/Server.h"
@@ -23,7 +24,9 @@ class TestServer::Line final : public Transport {
   }
 
   void send(std::string frame) override {
-    if (!mClosed) mOwner->mServer->receive(mConnection, frame);
+    if (mClosed) return;
+    const auto serve = [&] { mOwner->mServer->receive(mConnection, frame); };
+    mOwner->mOnOwnThread ? std::thread(serve).join() : serve();
   }
 
   void poll() override {

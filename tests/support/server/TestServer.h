@@ -32,11 +32,14 @@ class TestServer {
 
   void cutConnections();
   void refuseConnections(bool refused) { mRefusing = refused; }
+  // The sender still waits, but the work is not on its thread's clock, as in the real program.
+  void answerOnOwnThread() { mOnOwnThread = true; }
 
  private:
   class Line;
 
   bool mRefusing = false;
+  bool mOnOwnThread = false;
   std::vector<Line*> mLines;
   std::unique_ptr<Server> mServer;
 };

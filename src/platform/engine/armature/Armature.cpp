@@ -202,7 +202,7 @@ void Armature::draw(DrawList& list, const DrawState& state) const {
     if (!bone.visible || !(opacity > 0)) continue;
 
     DrawState own{state.transform * bone.transform, state.color.withAlpha(static_cast<int>(state.color.a * opacity)),
-                  state.paint};
+                  state.paint, state.streamed};
     if (data.additive && own.paint.blend == kBlendNormal) own.paint.blend = kBlendAdditive;
     const float shown = bone.pose[kPicture];
     if (bone.display) {

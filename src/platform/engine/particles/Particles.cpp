@@ -94,7 +94,7 @@ void Particles::draw(DrawList& list, const DrawState& state) const {
     const float width = std::lerp(particle.startSize, particle.endSize, particle.age / particle.life);
     const Size size = source.size() * (width / source.width);
     list.quad(*mEmitter.texture, source, {-size.center(), size},
-              {place, mEmitter.colorOf(particle) * state.color, state.paint});
+              {place, mEmitter.colorOf(particle) * state.color, state.paint, state.streamed});
   }
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr Rect kScreen({}, kDesignSize);
 // Screen pixels to a texture pixel below which a quad counts as minified.
 constexpr float kMinifiedScale = 0.45f;
+constexpr int kNewGlyphsPerFrame = 20;
 
 Color premultiplied(Color color) { return color.a == 255 ? color : color * Color(color.a, color.a, color.a); }
 
@@ -30,11 +31,20 @@ std::array<float, 2> usableCaps(float first, float last, float side) {
 
 }  // namespace
 
-void DrawList::reset(float density) {
+void DrawList::reset(float density, Pace pace) {
   mVertices.clear();
   mBatches.clear();
   mClips.clear();
   mDensity = density;
+  mPace = pace;
+  mNewGlyphs = 0;
+  mComplete = true;
+}
+
+bool DrawList::affordsGlyph(const DrawState& state) {
+  if (++mNewGlyphs <= kNewGlyphsPerFrame || !state.streamed || mPace == Pace::Complete) return true;
+  mComplete = false;
+  return false;
 }
 
 void DrawList::quad(const Texture& texture, const Rect& source, const Rect& target, const DrawState& state) {
@@ -50,8 +60,12 @@ void DrawList::quad(const Texture& texture, const Rect& source, const Rect& targ
   const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
   if (!(right > view.x && left < view.right() && top > view.y && bottom < view.top()) || view.empty()) return;
 
-  Batch& batch = batchFor(texture, state.paint);
+  Batch& batch = batchFor(texture, state);
   ++batch.quads;
+  if (left <= 0 && bottom <= 0 && right >= kScreen.width && top >= kScreen.height) {
+    const bool upright = t.b == 0 && t.c == 0;
+    batch.fillsScreen |= upright && view == kScreen && state.color.a == 255 && state.paint.blend == kBlendNormal;
+  }
   const Size least = source.size() * (kMinifiedScale / mDensity);
   const bool minified =
       lengthSquared(b - a) < least.width * least.width && lengthSquared(c - a) < least.height * least.height;
@@ -96,14 +110,17 @@ void DrawList::pushClip(const Rect& screen) {
 
 void DrawList::popClip() { mClips.pop_back(); }
 
-DrawList::Batch& DrawList::batchFor(const Texture& texture, const Paint& paint) {
+DrawList::Batch& DrawList::batchFor(const Texture& texture, const DrawState& state) {
+  const Paint& paint = state.paint;
   const auto clip = mClips.empty() ? std::nullopt : std::optional(mClips.back());
   if (!mBatches.empty()) {
     Batch& last = mBatches.back();
     if (last.texture == &texture && last.paint == paint && last.clip == clip && last.quads < kMaxBatchQuads)
       return last;
   }
-  return mBatches.emplace_back(Batch{&texture, paint, clip, static_cast<int>(mVertices.size() / 4), 0, false});
+  const bool streamed = state.streamed && mPace == Pace::Smooth;
+  return mBatches.emplace_back(
+      Batch{&texture, paint, clip, static_cast<int>(mVertices.size() / 4), 0, false, streamed});
 }
 
 }  // namespace velk

@@ -15,6 +15,8 @@ struct DrawState {
   Transform transform;
   Color color;
   Paint paint;
+  // It may be left out of a few frames while its pictures and glyphs are fetched.
+  bool streamed = false;
 };
 
 class DrawList {
@@ -37,11 +39,21 @@ class DrawList {
     int quads;
     // Every quad is drawn so small that plain filtering would skip pixels of the texture.
     bool minified;
+    bool streamed;
+    // One of the quads lies over the whole screen at full strength.
+    bool fillsScreen = false;
   };
 
+  // A smooth frame goes without what is streamed and would make it late.
+  enum class Pace { Complete, Smooth };
+
   // Empties the list for a display with `density` pixels to the point.
-  void reset(float density = 1);
+  void reset(float density = 1, Pace pace = Pace::Complete);
   float density() const { return mDensity; }
+
+  // Asked before a new glyph is rasterised. After a refusal the frame is incomplete.
+  bool affordsGlyph(const DrawState& state);
+  bool isComplete() const { return mComplete; }
 
   // Draws the `source` pixels of a texture, counted from its top left corner, into `target` in local space.
   // A target of negative width or height is mirrored. The texture must live until the list is drawn.
@@ -60,12 +72,15 @@ class DrawList {
   const std::vector<Batch>& batches() const { return mBatches; }
 
  private:
-  Batch& batchFor(const Texture& texture, const Paint& paint);
+  Batch& batchFor(const Texture& texture, const DrawState& state);
 
   std::vector<Vertex> mVertices;
   std::vector<Batch> mBatches;
   std::vector<Rect> mClips;
   float mDensity = 1;
+  Pace mPace = Pace::Complete;
+  int mNewGlyphs = 0;
+  bool mComplete = true;
 };
 
 }  // namespace velk

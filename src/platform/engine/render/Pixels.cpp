@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -62,18 +63,25 @@ std::optional<Size> measure(const std::string& file) {
 }
 
 std::optional<Image> decode(const std::string& file) {
-  const Surface loaded(IMG_Load(file.c_str()));
-  const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  // SDL_image would otherwise set its decoders up on first use, from whichever thread and without a lock.
+  [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  Surface surface(IMG_Load(file.c_str()));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) return {};
 
   Image image(surface->w, surface->h);
+  image.opaque = true;
   for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* from = rowOf(surface, y);
-    std::uint8_t* to = image.at(0, y);
-    for (int x = 0; x < image.width; ++x, from += 4, to += 4) {
+    std::uint8_t* pixel = image.at(0, y);
+    std::copy_n(rowOf(surface, y), image.width * 4, pixel);
+    for (int x = 0; x < image.width; ++x, pixel += 4) {
+      const int alpha = pixel[3];
+      if (alpha == 255) continue;
+      image.opaque = false;
       for (int channel = 0; channel < 3; ++channel)
-        to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
-      to[3] = from[3];
+        pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
     }
   }
   return image;

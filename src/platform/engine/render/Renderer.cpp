@@ -1,30 +1,16 @@
 #include "platform/engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_video.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
 
-#include "platform/base/Assets.h"
 #include "platform/base/Log.h"
-#include "platform/engine/render/Pixels.h"
+#include "platform/engine/render/Uploader.h"
 
 namespace velk {
-
-// A texture may die when no context is current, or after its renderer, so it only reports its name.
-struct GpuTexture {
-  ~GpuTexture() {
-    if (const auto list = discarded.lock()) list->push_back(name);
-  }
-
-  GLuint name = 0;
-  std::weak_ptr<std::vector<unsigned>> discarded;
-  bool hasMipmaps = false;
-  bool usesMipmaps = false;
-};
 
 namespace {
 
@@ -122,17 +108,6 @@ void clipTo(const std::optional<Rect>& clip, const Rect& viewport) {
   glScissor(pixel(box.x), pixel(box.y), pixel(box.right()) - pixel(box.x), pixel(box.top()) - pixel(box.y));
 }
 
-Image decodeOrBlank(const std::string& path) {
-  const auto file = Assets::fullPath(path);
-  if (auto image = file ? Pixels::decode(*file) : std::nullopt) return std::move(*image);
-  Log::fault("Malformed image: {}", path);
-  return {1, 1};
-}
-
-void sendPixels(const Image& image) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-}
-
 }  // namespace
 
 Rect letterbox(Size surface) {
@@ -141,7 +116,7 @@ Rect letterbox(Size surface) {
   return {{std::floor((surface.width - size.width) / 2), std::floor((surface.height - size.height) / 2)}, size};
 }
 
-Renderer::Renderer() : mCanMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
+Renderer::Renderer() : mUploader(std::make_unique<Uploader>()) {
   std::ranges::transform(kShaderResults, mPrograms.begin(), buildProgram);
   glGenBuffers(1, &mVertexBuffer);
   glGenBuffers(1, &mIndexBuffer);
@@ -155,10 +130,26 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &mIndexBuffer);
 }
 
-void Renderer::draw(const DrawList& list, Size surface) {
-  glDeleteTextures(static_cast<GLsizei>(mDiscarded->size()), mDiscarded->data());
-  mDiscarded->clear();
+// All uploads come before the first draw, which a driver would have to finish before it could change a texture.
+void Renderer::gatherBatches(const DrawList& list) {
+  mUploader->beginFrame();
+  mBatches.clear();
+  mComplete = list.isComplete();
+  for (const auto& batch : list.batches()) {
+    if (!batch.streamed) {
+      mUploader->require(*batch.texture);
+    } else if (!mUploader->request(*batch.texture)) {
+      mComplete = false;
+      continue;
+    }
+    if (batch.fillsScreen && Uploader::isOpaque(*batch.texture)) mBatches.clear();
+    mBatches.push_back(&batch);
+  }
+  if (!mUploader->prefetch()) mComplete = false;
+}
 
+void Renderer::draw(const DrawList& list, Size surface) {
+  gatherBatches(list);
   const Rect viewport = letterbox(surface);
   glViewport(pixel(viewport.x), pixel(viewport.y), pixel(viewport.width), pixel(viewport.height));
   glClearColor(0, 0, 0, 1);
@@ -170,13 +161,14 @@ void Renderer::draw(const DrawList& list, Size surface) {
   for (GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
 
   const DrawList::Batch* last = nullptr;
-  for (const auto& batch : list.batches()) {
+  for (const DrawList::Batch* next : mBatches) {
+    const DrawList::Batch& batch = *next;
     const auto& [shader, blend] = batch.paint;
     if (!last || shader != last->paint.shader) glUseProgram(mPrograms[static_cast<std::size_t>(shader)]);
     if (!last || blend != last->paint.blend)
       glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
     if (!last || batch.clip != last->clip) clipTo(batch.clip, viewport);
-    bind(*batch.texture, batch.minified);
+    mUploader->bind(*batch.texture, batch.minified);
     pointAtQuad(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
     last = &batch;
@@ -187,11 +179,11 @@ void Renderer::draw(const DrawList& list, Size surface) {
 Image Renderer::capture(const DrawList& list, Size surface) {
   Image upsideDown(pixel(surface.width), pixel(surface.height));
   const Texture target(upsideDown);
-  bind(target, false);
+  mUploader->require(target);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.mGpu->name, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Uploader::nameOf(target), 0);
   // The picture stays as opaque as a window is.
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -206,37 +198,6 @@ Image Renderer::capture(const DrawList& list, Size surface) {
   for (int y = 0; y < image.height; ++y)
     std::copy_n(upsideDown.at(0, image.height - 1 - y), image.width * 4, image.at(0, y));
   return image;
-}
-
-void Renderer::bind(const Texture& texture, bool minified) {
-  if (!texture.mGpu || texture.mGpu->discarded.expired()) upload(texture);
-  GpuTexture& gpu = *texture.mGpu;
-  glBindTexture(GL_TEXTURE_2D, gpu.name);
-  if (std::exchange(texture.mEdited, false)) sendPixels(texture.mImage);
-
-  // Only pictures from files, which never change, get mipmaps, and only once they are drawn small.
-  const bool useMipmaps = minified && mCanMipmap && !texture.path().empty();
-  if (useMipmaps && !std::exchange(gpu.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-  if (useMipmaps != std::exchange(gpu.usesMipmaps, useMipmaps)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  }
-}
-
-void Renderer::upload(const Texture& texture) {
-  texture.mGpu = std::make_shared<GpuTexture>();
-  texture.mGpu->discarded = mDiscarded;
-  texture.mEdited = false;
-  glGenTextures(1, &texture.mGpu->name);
-  glBindTexture(GL_TEXTURE_2D, texture.mGpu->name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (texture.path().empty()) {
-    sendPixels(texture.mImage);
-  } else {
-    sendPixels(decodeOrBlank(texture.path()));
-  }
 }
 
 }  // namespace velk

@@ -23,17 +23,19 @@ class Renderer {
   void draw(const DrawList& list, Size surface);
   // The same into a picture.
   Image capture(const DrawList& list, Size surface);
+  // False if the last frame left pictures or glyphs for later.
+  bool wasComplete() const { return mComplete; }
 
  private:
-  void bind(const Texture& texture, bool minified);
-  void upload(const Texture& texture);
+  void gatherBatches(const DrawList& list);
 
   std::array<unsigned, 3> mPrograms{};
   unsigned mVertexBuffer = 0;
   unsigned mIndexBuffer = 0;
-  bool mCanMipmap = false;
-  // The GL names of textures that have gone since the last frame.
-  std::shared_ptr<std::vector<unsigned>> mDiscarded = std::make_shared<std::vector<unsigned>>();
+  std::unique_ptr<class Uploader> mUploader;
+  // Those of the frame that have their texture and are not covered.
+  std::vector<const DrawList::Batch*> mBatches;
+  bool mComplete = true;
 };
 
 }  // namespace velk

@@ -1,5 +1,6 @@
 #include "platform/engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Assets.h"
@@ -9,6 +10,8 @@
 
 namespace velk {
 namespace {
+
+std::vector<std::weak_ptr<const Texture>> gPrefetched;
 
 Cache<Texture>& cache() {
   static Cache<Texture> textures;
@@ -28,6 +31,16 @@ std::shared_ptr<Texture> Texture::load(std::string_view path) {
   return cache().get(path, [&] { return std::make_shared<Texture>(std::string(path), measure(path)); });
 }
 
+std::shared_ptr<Texture> Texture::prefetch(std::string_view path) {
+  const auto texture = load(path);
+  // Without a window nobody empties the list.
+  std::erase_if(gPrefetched, [&](const auto& earlier) { return earlier.expired() || earlier.lock() == texture; });
+  gPrefetched.push_back(texture);
+  return texture;
+}
+
+std::vector<std::weak_ptr<const Texture>> Texture::takePrefetched() { return std::exchange(gPrefetched, {}); }
+
 void Texture::releaseUnused() { cache().releaseUnused(); }
 
 void Texture::releaseIdle() { cache().releaseIdle(); }
@@ -41,8 +54,9 @@ Texture::Texture(std::string path, Size size) : mPath(std::move(path)), mSize(si
 
 Texture::Texture(Image image) : mSize(image.width, image.height), mImage(std::move(image)) {}
 
-Image& Texture::edit() {
-  mEdited = true;
+Image& Texture::edit(int firstRow, int rows) {
+  if (mEditedRows.first == mEditedRows.end) mEditedRows = {firstRow, firstRow};
+  mEditedRows = {std::min(mEditedRows.first, firstRow), std::max(mEditedRows.end, firstRow + rows)};
   return mImage;
 }
 

@@ -16,6 +16,8 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
+  // Known to have no pixel that lets anything through.
+  bool opaque = false;
 
   Image() = default;
   Image(int w, int h, std::uint8_t fill = 0) : width(w), height(h), rgba(static_cast<std::size_t>(w * h) * 4, fill) {}
@@ -24,10 +26,14 @@ struct Image {
   const std::uint8_t* at(int x, int y) const { return &rgba[static_cast<std::size_t>(y * width + x) * 4]; }
 };
 
+struct GpuTexture;
+
 class Texture {
  public:
   // From the cache, never null: a missing or malformed file is a fault and gives an empty texture that draws nothing.
   static std::shared_ptr<Texture> load(std::string_view path);
+  // The same, and its pixels are fetched in spare time. Hold on to it until it is needed.
+  static std::shared_ptr<Texture> prefetch(std::string_view path);
   // Forgets the cached textures that nothing else holds.
   static void releaseUnused();
   // Forgets those that nothing has held or asked for since the last call; the director calls it every few seconds.
@@ -45,18 +51,25 @@ class Texture {
   Rect bounds() const { return {{}, mSize}; }
   bool empty() const { return bounds().empty(); }
 
-  // The pixels of a texture made from an image, to be changed; they are sent again before the next draw.
-  Image& edit();
+  // The pixels of a texture made from an image, to be changed in these rows, which are sent again before the next draw.
+  Image& edit(int firstRow, int rows);
 
  private:
-  friend class Renderer;
+  friend class Uploader;
+
+  struct Rows {
+    int first = 0;
+    int end = 0;
+  };
+
+  static std::vector<std::weak_ptr<const Texture>> takePrefetched();
 
   std::string mPath;
   Size mSize;
   Image mImage;
   // The renderer's copy, which lives no longer than the texture.
-  mutable std::shared_ptr<struct GpuTexture> mGpu;
-  mutable bool mEdited = false;
+  mutable std::shared_ptr<GpuTexture> mGpu;
+  mutable Rows mEditedRows;
 };
 
 }  // namespace velk

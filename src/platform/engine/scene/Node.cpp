@@ -256,13 +256,15 @@ void Node::advanceActions(float seconds) {
 void Node::visit(DrawList& list, const DrawState& inherited) const {
   if (!isDrawn()) return;
   DrawState own{inherited.transform * transform(), inherited.color == kWhite ? mColor : mColor * inherited.color,
-                mPaint};
+                mPaint, inherited.streamed || mStreamed};
   if (mDrawScale != 1) {
     own.transform =
         own.transform * Transform::of(localBounds().center() * (1 - mDrawScale), 0, {mDrawScale, mDrawScale});
   }
   const DrawState passed{own.transform,
-                         (mCascadeColor ? own.color : kWhite).withAlpha(mCascadeOpacity ? own.color.a : 255)};
+                         (mCascadeColor ? own.color : kWhite).withAlpha(mCascadeOpacity ? own.color.a : 255),
+                         {},
+                         own.streamed};
   if (mClipping) list.pushClip(own.transform.apply(localBounds()));
 
   auto child = children().begin();

@@ -125,6 +125,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Whether the node and its subtree show only inside its bounds.
   bool isClipping() const { return mClipping; }
   Node& setClipping(bool on);
+  // Lets the subtree's new pictures and glyphs appear a few frames late rather than hold a frame up.
+  void setStreamed(bool on) { mStreamed = on; }
 
   // Time. Actions and timers wait while the node is outside the running scene.
   Node& run(const Action& action, int tag = kNoTag);
@@ -206,6 +208,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool mCascadeOpacity = false;
   bool mCascadeColor = false;
   bool mClipping = false;
+  bool mStreamed = false;
   bool mUpdating = false;
   bool mAwake = false;
 };

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kGameFamily = "WenQuanYi Micro Hei";
 constexpr int kMeasuringSize = 512;
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 6;
+constexpr int kPageSide = 512;
+constexpr std::size_t kMostPages = 12;
 constexpr char32_t kIdeographicSpace = 0x3000;
 
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
@@ -135,10 +135,11 @@ Ink widen(Ink ink, float radius) {
       const int strength =
           static_cast<int>(256 * std::clamp(radius + 1 - Vec2(dx - reach, dy - reach).length(), 0.f, 1.f));
       for (int y = 0; strength > 0 && y < ink.height; ++y) {
-        for (int x = 0; x < ink.width; ++x) {
-          std::uint8_t& cover = wide.at(x + dx, y + dy);
-          cover = std::max(cover, static_cast<std::uint8_t>(ink.at(x, y) * strength / 256));
-        }
+        const std::uint8_t* stamp = &ink.at(0, y);
+        std::uint8_t* row = &wide.at(dx, y + dy);
+        std::transform(stamp, stamp + ink.width, row, row, [strength](std::uint8_t cover, std::uint8_t before) {
+          return std::max(before, static_cast<std::uint8_t>(cover * strength >> 8));
+        });
       }
     }
   }
@@ -193,10 +194,11 @@ float Font::ascent() const { return static_cast<float>(TTF_FontAscent(mMeasuring
 
 float Font::lineHeight() const { return static_cast<float>(TTF_FontHeight(mMeasuring.get())) / kMeasuringSize; }
 
-Font::Picture Font::picture(char32_t code, int pixelSize, int spread) {
-  if (Font& face = faceFor(code); &face != this) return face.picture(code, pixelSize, spread);
+Font::Picture Font::picture(char32_t code, int pixelSize, int spread, const std::function<bool()>& mayRasterise) {
+  if (Font& face = faceFor(code); &face != this) return face.picture(code, pixelSize, spread, mayRasterise);
   const std::tuple key(code, pixelSize, spread);
   if (const auto found = mPictures.find(key); found != mPictures.end()) return found->second;
+  if (!mayRasterise()) return {};
   const Picture made = rasterise(code, pixelSize, spread);
   return mPictures[key] = made;
 }
@@ -210,7 +212,7 @@ Font::Picture Font::rasterise(char32_t code, int pixelSize, int spread) {
   // A clear pixel all round keeps the neighbours out when the picture is filtered.
   if (std::max(ink.width, ink.height) + 2 > kPageSide) return {};
   const Rect source = allot(ink.width + 2, ink.height + 2);
-  Image& page = mPages.back()->edit();
+  Image& page = mPages.back()->edit(static_cast<int>(source.y), static_cast<int>(source.height));
   for (int y = 0; y < ink.height; ++y) {
     for (int x = 0; x < ink.width; ++x) {
       std::fill_n(page.at(static_cast<int>(source.x) + 1 + x, static_cast<int>(source.y) + 1 + y), 4, ink.at(x, y));

@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +37,9 @@ class Font {
   float ascent() const;
   float lineHeight() const;
 
-  // White, widened by `spread` half pixels for an outline. Good until the end of the next frame.
-  Picture picture(char32_t code, int pixelSize, int spread);
+  // White, widened by `spread` half pixels for an outline. Good until the end of the next frame. Empty if it is
+  // new and `mayRasterise` says no.
+  Picture picture(char32_t code, int pixelSize, int spread, const std::function<bool()>& mayRasterise);
 
  private:
   using Face = Owned<TTF_Font, TTF_CloseFont>;

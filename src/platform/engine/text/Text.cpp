@@ -80,7 +80,7 @@ Vec2 snapped(Vec2 point, float density) {
 // Text under a changing scale is rasterised at a few sizes only.
 float rasterScale(const Transform& transform) {
   const float scale = std::max(Vec2(transform.a, transform.b).length(), Vec2(transform.c, transform.d).length());
-  for (float step : {0.5f, 0.75f, 1.f, 1.25f, 1.5f, 2.f}) {
+  for (float step : {0.5f, 1.f, 1.25f, 1.5f, 2.f}) {
     if (scale < step + 0.02f) return step;
   }
   return 3;
@@ -122,7 +122,8 @@ void Text::draw(DrawList& list, const DrawState& state, Vec2 origin) const {
   DrawState placed = state;
   placed.transform = state.transform * Transform::of(origin);
   if (mOutline > 0) {
-    drawGlyphs(list, {placed.transform, mOutlineColor * kWhite.withAlpha(state.color.a), state.paint}, mOutline);
+    drawGlyphs(list, {placed.transform, mOutlineColor * kWhite.withAlpha(state.color.a), state.paint, state.streamed},
+               mOutline);
   }
   drawGlyphs(list, placed, 0);
 }
@@ -138,10 +139,12 @@ void Text::drawGlyphs(DrawList& list, const DrawState& state, float outline) con
   const Vec2 shift(transform.tx, transform.ty);
   const Rect seen = transform.inverse().apply(Rect({}, kDesignSize));
   const Rect near(seen.x - mFontSize, seen.y - mFontSize, seen.width + 2 * mFontSize, seen.height + 2 * mFontSize);
+  const std::function<bool()> mayRasterise = [&] { return list.affordsGlyph(state); };
 
   for (auto [code, pen] : mGlyphs) {
     if (!near.contains(pen)) continue;
-    const Font::Picture picture = mFont->picture(code, static_cast<int>(pixelSize), static_cast<int>(spread));
+    const Font::Picture picture =
+        mFont->picture(code, static_cast<int>(pixelSize), static_cast<int>(spread), mayRasterise);
     if (!picture.texture) continue;
     if (plain) pen = snapped(pen + shift, density) - shift;
     const Rect target(pen + picture.offset * pointsPerPixel, picture.source.size() * pointsPerPixel);

@@ -1,6 +1,7 @@
 #include "platform/engine/window/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +52,17 @@ class Pacer {
   Clock::time_point mDue = mLast;
 };
 
+// Pictures pass through buffers of megabytes. By default each would come as new pages from the system, and touching
+// those costs more than decoding does; in one heap that is not given back, the next picture finds them ready.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+#endif
+}
+
 // With no display SDL falls back by itself to drivers that show nothing.
 bool showsNothingUnasked() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -79,8 +91,8 @@ SDL_Window* createWindow(const Window::Options& options) {
 }  // namespace
 
 struct Window::State {
-  const DrawList& listFor(Size pixels) {
-    list.reset(letterbox(pixels).height / kDesignSize.height);
+  const DrawList& listFor(Size pixels, DrawList::Pace pace) {
+    list.reset(letterbox(pixels).height / kDesignSize.height, pace);
     Director::get().draw(list);
     return list;
   }
@@ -93,6 +105,7 @@ struct Window::State {
 };
 
 std::unique_ptr<Window> Window::open(const Options& options) {
+  keepFreedMemory();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -137,12 +150,15 @@ void Window::run(const Lifecycle& lifecycle) {
   }
 }
 
-void Window::draw() {
+bool Window::draw() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(mState->window.get(), &width, &height);
-  mState->renderer->draw(mState->listFor({width, height}), {width, height});
+  mState->renderer->draw(mState->listFor({width, height}, DrawList::Pace::Smooth), {width, height});
+  return mState->renderer->wasComplete();
 }
 
-Image Window::capture(Size pixels) { return mState->renderer->capture(mState->listFor(pixels), pixels); }
+Image Window::capture(Size pixels) {
+  return mState->renderer->capture(mState->listFor(pixels, DrawList::Pace::Complete), pixels);
+}
 
 }  // namespace velk

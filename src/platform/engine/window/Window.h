@@ -32,8 +32,8 @@ class Window {
   // Plays the director's scene until the window is closed or the director ends.
   void run(const Lifecycle& lifecycle);
 
-  // Draws the director's scene into the window without showing it yet.
-  void draw();
+  // Draws the director's scene into the window without showing it yet. False if something streamed is still missing.
+  bool draw();
   // The scene as a window of that many pixels would show it.
   Image capture(Size pixels = kDesignSize);
 

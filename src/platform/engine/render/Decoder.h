@@ -1,0 +1,33 @@
+// Decodes picture files on a thread of its own, in the order asked.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/engine/render/Texture.h"
+
+namespace velk {
+
+class Decoder {
+ public:
+  // At once, on the caller's thread. A malformed file is a fault and gives one clear pixel.
+  static Image decodeNow(const std::string& path);
+
+  Decoder();
+
+  std::future<Image> decodeLater(std::string path);
+
+ private:
+  void work(const std::stop_token& stop);
+
+  std::mutex mMutex;
+  std::condition_variable_any mWake;
+  std::deque<std::packaged_task<Image()>> mTasks;
+  std::jthread mThread;
+};
+
+}  // namespace velk
