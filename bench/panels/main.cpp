@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "support/FrameBench.h"
-#include "support/Process.h"
+#include "support/Launch.h"
 #include "support/player/Player.h"
 
 namespace {

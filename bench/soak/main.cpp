@@ -1,6 +1,6 @@
 // What resident memory gains from the 20th to the 200th round of hub, board and fight.
 #include "support/FrameBench.h"
-#include "support/Process.h"
+#include "support/Launch.h"
 #include "support/Screen.h"
 #include "support/board/BoardPlay.h"
 

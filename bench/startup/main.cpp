@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "support/FrameBench.h"
-#include "support/Process.h"
+#include "support/Launch.h"
 
 namespace {
 

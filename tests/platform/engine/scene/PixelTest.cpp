@@ -3,6 +3,7 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Surface.h"
 #include "platform/engine/scene/Layer.h"
 #include "platform/engine/scene/Sprite.h"
@@ -54,6 +55,49 @@ TEST_F(Pixel, BlendsAndShaders) {
     sprite->setShader(paint.shader).setBlend(paint.blend);
     expectColors({{{5, 5}, expected}});
   }
+}
+
+TEST_F(Pixel, OnlyASolidBackdropHidesWhatIsBehindIt) {
+  pack.paint("solid.png", kDesignSize, {{kBlue}});
+  pack.paint("holed.png", {320, 1136}, {{kBlue, kBlue.withAlpha(0)}});
+  stage.add(ColorLayer::create(kRed));
+  const auto backdrop = stage.add(Sprite::create("solid.png"));
+  backdrop->setPosition(kDesignSize.center());
+  expectColors({{{600, 5}, kBlue}});
+  backdrop->setOpacity(128);
+  expectColors({{{600, 5}, {127, 0, 128}}});
+  backdrop->setOpacity(255).setBlend(kBlendAdditive);
+  expectColors({{{600, 5}, {255, 0, 255}}});
+  backdrop->setTexture(Texture::load("holed.png")).setBlend(kBlendNormal);
+  expectColors({{{5, 5}, kBlue}, {{600, 5}, kRed}});
+}
+
+TEST_F(Pixel, WhatIsStreamedComesLateButEndsUpTheSame) {
+  // Makes the GL context.
+  stage.capture();
+  pack.paint("plain.png", {400, 400}, {{kRed}});
+  pack.paint("late.png", {300, 300}, {{kGreen}});
+  stage.add(Sprite::create("plain.png"));
+  const auto panel = stage.add(Node::create());
+  panel->setStreamed(true);
+  panel->add(Sprite::create("late.png"));
+  panel->add(Label::create("The quick brown fox jumps over the lazy dog", 23))
+      ->setOutline(2, kBlue)
+      .setPosition(320, 600);
+
+  Renderer renderer;
+  DrawList list;
+  const auto drawFrame = [&] {
+    list.reset(1, DrawList::Pace::Smooth);
+    Director::get().draw(list);
+    return renderer.capture(list, kDesignSize);
+  };
+  Image frame = drawFrame();
+  EXPECT_THAT(colorAt(frame, {5, 5}), Looks(kRed));
+  EXPECT_FALSE(list.isComplete());
+  for (int frames = 0; !renderer.wasComplete() && frames < 5000; ++frames) frame = drawFrame();
+  EXPECT_THAT(colorAt(frame, {5, 5}), Looks(kGreen));
+  EXPECT_TRUE(frame.rgba == stage.capture().rgba);
 }
 
 TEST_F(Pixel, ColourAndOpacityPassOnlyWhereCascadingIsOnAndNegativeZIsBehind) {

@@ -1,4 +1,4 @@
-#include "support/Process.h"
+#include "support/Launch.h"
 
 #include <fmt/core.h>
 #include <sys/wait.h>
