@@ -114,6 +114,8 @@ void BoardHud::SetBtnGo(bool enable) const {
        ui.all({"btnAddHp", "paneGo", "btnAddYuanbao", "btnAddTongqian", "btnDig", "btnBack", "btnNext", "btnFight"})) {
     control.touch(enable);
   }
+  // The first raid's hand stays to the end, but must not ask for a throw while a chest or a walk has the turn.
+  for (const int mark : {TAG_HAND, TAG_TOUCH_MARK}) ui["paneGo"].child(mark).visible(enable);
   if (isPastFirstDungeon()) {
     ui["btnFbQuit"].touch(enable);
     ui["btnJindouyun"].usable(enable);

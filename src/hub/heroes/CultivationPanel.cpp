@@ -93,6 +93,7 @@ void CultivationPanel::menuXiuxianNpcCallBack(int index) {
   mStrip.highlight(index);
   if (hero() && idOf(*hero()) >= 0) menuXiuxian0SelectNpc(index);
   if (mPage == XIUXIAN_LEVEL_PAGE) mLesson.onHeroChosen();
+  if (mPage == XIUXIAN_BOOK_PAGE) mLesson.onBookPutDown();
 }
 
 void CultivationPanel::unlockDot(int heroIndex, int slotAtt) {
@@ -203,7 +204,7 @@ void CultivationPanel::recvHero(const NetObjectPtr& reply, int operation) {
       break;
     case XIUXIAN_TAKE_BOOK:
       mBooks.menuXiuxianDotSetItemList(mBagItems);
-      mLesson.onBookTakenOut();
+      mLesson.onBookPutDown();
       break;
   }
 }

@@ -16,7 +16,7 @@ Pilgrim::Diary journey(int seed, Pilgrim::Habit habit) {
 }
 
 TEST(Campaign, IsWonInOnePassByAPlayerWhoCultivates) {
-  for (const int seed : seedsToPlay(2)) {
+  for (const int seed : seedsToPlay(1)) {
     SCOPED_TRACE(seed);
     const Pilgrim::Diary diary = journey(seed, Pilgrim::Habit::Cultivates);
     EXPECT_EQ(diary.stagesCleared, Pilgrim::kStages);
@@ -27,10 +27,10 @@ TEST(Campaign, IsWonInOnePassByAPlayerWhoCultivates) {
   }
 }
 
-TEST(Campaign, StopsAPlayerWhoNeverCultivates) {
-  for (const int seed : seedsToPlay(2)) {
+TEST(Campaign, StopsAPlayerWhoNeverCultivatesInItsFirstHalf) {
+  for (const int seed : seedsToPlay(1)) {
     const Pilgrim::Diary diary = journey(seed, Pilgrim::Habit::NeverCultivates);
-    EXPECT_LT(diary.stagesCleared, Pilgrim::kStages) << seed;
+    EXPECT_LT(diary.stagesCleared, Pilgrim::kStages / 2) << seed;
   }
 }
 

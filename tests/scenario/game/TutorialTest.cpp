@@ -12,6 +12,8 @@ namespace {
 
 using server::Account;
 
+constexpr int kMostTurns = 500;
+
 // The fingertip is the hand's origin, and the rest of it lies to one side.
 bool showsEnoughOfItsHand(const Ui& widget) {
   constexpr float kFingerAndKnuckles = 70;
@@ -20,17 +22,27 @@ bool showsEnoughOfItsHand(const Ui& widget) {
   return Rect({}, kDesignSize).contains(knuckles);
 }
 
+void expectNoOtherHand(const Cue& cue) {
+  for (const Ui& widget : pointedAt()) {
+    EXPECT_EQ(widget.name(), cue.name) << "a hand has stayed behind";
+    EXPECT_TRUE(showsEnoughOfItsHand(widget)) << cue.name;
+  }
+}
+
+void doomTheNextFight(Player& player) {
+  player.server().edit(Player::kLogin, [](Account& me) {
+    for (int place = 0; place < server::kPartySize; ++place)
+      me.state<server::Run>().conditions[place].percents = {1, 1, 1};
+  });
+}
+
 TEST(Tutorial, OneHandAtATimeLeadsFromLaunchToTheEnd) {
   auto player = Player::launch();
   std::vector<int> hubSteps;
   playTutorial(player, [&](const Cue& cue) {
     const int step = player.user().GetTeachStep();
     if (step >= TEACH_STEP_NAMED && (hubSteps.empty() || hubSteps.back() != step)) hubSteps.push_back(step);
-    EXPECT_LE(pointedAt().size(), 1u) << cue.name << " at step " << step;
-    for (const Ui& widget : pointedAt()) {
-      EXPECT_EQ(widget.name(), cue.name) << "a stale hand at step " << step;
-      EXPECT_TRUE(showsEnoughOfItsHand(widget)) << cue.name;
-    }
+    expectNoOtherHand(cue);
   });
   EXPECT_THAT(hubSteps, testing::ElementsAre(21, 22, 23, 24, 25, 26));
 
@@ -74,7 +86,7 @@ TEST(Tutorial, GoesOnAfterAQuitAtAnyMoment) {
   for (int number = 0; const Moment& moment : momentsOfTheTutorial()) {
     SCOPED_TRACE(fmt::format("quit after reply {}, \"{}\"", ++number, moment.lastCommand));
     auto player = launchAt(moment);
-    playTutorial(player.enterRoom());
+    playTutorial(player.enterRoom(), expectNoOtherHand);
   }
 }
 
@@ -83,19 +95,46 @@ TEST(Tutorial, GoesOnWithAnEmptyBagAndEveryFightLost) {
   int defeats = 0;
   playTutorial(player.enterRoom(), [&](const Cue& cue) {
     defeats += cue.name == "btnFightEndOk" && fightOnScreen()->GetResult() == FIGHT_RESULT_LOSE;
-    player.server().edit(Player::kLogin, [](Account& me) {
-      me.bag.clear();
-      for (int place = 0; place < server::kPartySize; ++place) {
-        me.state<server::Run>().conditions[place].percents = {1, 1, 1};
-      }
-    });
+    player.server().edit(Player::kLogin, [](Account& me) { me.bag.clear(); });
+    doomTheNextFight(player);
   });
   EXPECT_EQ(defeats, 3);
 }
 
+TEST(Tutorial, GoesOnWhenTheRaidAndTheDungeonAreLeftAtOnce) {
+  auto player = Player::withAccount({.teachStep = TEACH_STEP_HUB_JITAN});
+  int left = 0;
+  for (int turn = 0; turn < kMostTurns && !isTutorialOver(player); ++turn) {
+    const auto cue = awaitCue(player);
+    if (cue && cue->name == "paneGo") {
+      player.tap("btnFbQuit").wait(0.5f);
+      if (player.shown("btnAlertOk")) player.tap("btnAlertOk");
+      player.waitForHub();
+      ++left;
+    } else if (cue) {
+      cue->obey();
+    }
+  }
+  EXPECT_TRUE(isTutorialOver(player));
+  EXPECT_EQ(left, 2);
+}
+
+TEST(Tutorial, TheHandFollowsAPlayerWhoPutsThePillOrTheBookDown) {
+  std::map<std::string, std::string> strayAfter{{"paneItem0", "btnItemQuit"}, {"paneBook18003", "paneNpcListOne0"}};
+  auto player = Player::newAccount();
+  for (int turn = 0; turn < kMostTurns && !isTutorialOver(player); ++turn) {
+    const auto cue = awaitCue(player);
+    if (!cue) break;
+    cue->obey();
+    if (const auto stray = strayAfter.extract(cue->name)) player.tap(stray.mapped());
+  }
+  EXPECT_TRUE(strayAfter.empty());
+  EXPECT_TRUE(isTutorialOver(player));
+}
+
 // The way back from wherever a stray touch has led.
 std::optional<Cue> wayBack(Player& player) {
-  for (const std::string_view ending : {"Close", "Quit", "Back", "ResultOk", "ItemDetail"}) {
+  for (const std::string_view ending : {"Close", "CloseChat", "Quit", "Back", "ResultOk", "ItemDetail"}) {
     for (const Finger::Spot& spot : Finger::touchable()) {
       if (spot.widget.name().ends_with(ending))
         return Cue{spot.widget.name(), [&player, spot] { player.tapAt(spot.point); }};
@@ -104,28 +143,34 @@ std::optional<Cue> wayBack(Player& player) {
   return std::nullopt;
 }
 
-// Two thirds of the time the player does as told, and otherwise taps anything that can be tapped.
+// Two thirds of the time the player does as told, and otherwise taps anything that can be tapped, or now and then
+// quits. Every other player also loses every fight.
 TEST(Tutorial, GoesOnWhereverThePlayerStrays) {
   constexpr int kTurnsAstray = 300;
-  constexpr int kMostTurns = 500;
   for (const int seed : seedsToPlay(8)) {
     std::mt19937 dice(seed);
     auto player = Player::withAccount({.teachStep = seed % 4 == 0 ? 0 : TEACH_STEP_NAMED});
     std::string trail;
     for (int turn = 0; turn < kMostTurns && !isTutorialOver(player); ++turn) {
       auto cue = awaitCue(player);
-      ASSERT_LE(pointedAt().size(), 1u) << "seed " << seed << ":" << trail;
+      ASSERT_LE(std::ranges::count_if(pointedAt(), Finger::canTouch), 1) << "seed " << seed << ":" << trail;
       if (const auto spots = Finger::touchable(); turn < kTurnsAstray && !spots.empty() && dice() % 3 == 0) {
         const Finger::Spot spot = spots[dice() % spots.size()];
         cue = {"(" + spot.widget.name() + ")", [&player, spot] { player.tapAt(spot.point); }};
       }
+      if (turn < kTurnsAstray && dice() % 50 == 0) cue = {"(quit)", [&] { player.restart(); }};
+      if (seed % 2 == 1) doomTheNextFight(player);
       if (!cue) cue = wayBack(player);
       if (!cue) break;
       trail += " " + cue->name;
+      const bool mayRepeat = cue->name == "line" || cue->name == "paneGo" || cue->name.starts_with('(');
+      ASSERT_TRUE(mayRepeat || !trail.ends_with(fmt::format(" {0} {0} {0} {0}", cue->name)))
+          << "the hand leads nowhere, seed " << seed << ":" << trail;
       cue->obey();
     }
     SCOPED_TRACE(fmt::format("seed {}:{}", seed, trail));
     player.waitUntil([&] { return isTutorialOver(player); }, 1);
+    for (const Ui& widget : pointedAt()) EXPECT_TRUE(player.canTap(widget)) << "a hand has stayed on " << widget.name();
   }
 }
 

@@ -78,7 +78,10 @@ void ItemStrip::showDetail(int index) {
 }
 
 void ItemStrip::menuPressItemQuit() {
-  if (!mScreen.stage.inCutScene()) choose(kNoItem);
+  if (mScreen.stage.inCutScene()) return;
+  choose(kNoItem);
+  // Without the pill the lesson's card takes only a swipe, and its arrow has to say so.
+  mScreen.tutorial.pointAtCard();
 }
 
 // The detail of a chosen item takes the place of the cards.

@@ -77,6 +77,7 @@ void Tutorial::onCommand() {
 }
 
 void Tutorial::onItemChosen(const Ui& itemCard) {
+  if (step() == kLessonFinish) mScreen.cards.hint().HideBisha();
   if (step() != kLessonItem) return;
   mScreen.user.AddTeachStep();
   CUserData::SetHandOff(itemCard);

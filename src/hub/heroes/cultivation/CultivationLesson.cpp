@@ -81,7 +81,7 @@ void CultivationLesson::onBookPutIn() {
   if (isAt(TEACH_STEP_HUB_JITAN) && mTarget) moveHand(ui()["btnXiuxianClose"], Hand::Plain);
 }
 
-void CultivationLesson::onBookTakenOut() {
+void CultivationLesson::onBookPutDown() {
   if (!isAt(TEACH_STEP_HUB_DOT)) return;
   if (const Ui book = ui()["svDotItemList"].child(0)) return moveHand(book, Hand::Mirrored);
   moveHand(ui()["btnXiuxianClose"], Hand::Plain);

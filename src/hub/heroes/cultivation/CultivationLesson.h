@@ -19,7 +19,8 @@ class CultivationLesson : public CultivationPart {
   void onSkillTried();
   void onBookChosen();
   void onBookPutIn();
-  void onBookTakenOut();
+  // Taken out of a slot, or let go for another hero.
+  void onBookPutDown();
 
   // The hand is away while a request is out, and comes back if the answer does not move it on.
   void lift() const;
