@@ -1,6 +1,11 @@
 // Reads and writes one connected socket, for both ends of the link. Heavy: include it from source files only.
 #pragma once
 
+// ThreadSanitizer does not support fences; Asio's queue is ordered by its mutex as well.
+#ifdef __SANITIZE_THREAD__
+#define BOOST_ASIO_DISABLE_FENCED_BLOCK
+#endif
+
 // Boost.Asio 1.74 uses std::exchange without including it.
 #include <utility>
 //
