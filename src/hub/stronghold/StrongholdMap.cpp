@@ -154,7 +154,7 @@ void StrongholdMap::InitTeam(const NetObjectPtr& holder) {
   for (const PartyMember& member : mPartyArm) member.armature->removeFromParent();
   mPartyArm.clear();
   if (!holder) return;
-  for (const NetObjectPtr& entry : *holder->getArray("TeamArr")) {
+  for (const NetObjectPtr& entry : GameTools::GetSfsObjects(holder, "TeamArr")) {
     if (std::ssize(mPartyArm) == kPartySize) break;
     const CNpc unit(entry, &mWorld.user());
     auto armature = CUserData::ReadArmatureNpc(unit.GetTemplate().GetAtt(TMPL_ATT_ID), unit.GetAtt(NPC_ATT_STAR));

@@ -63,6 +63,12 @@ TEST_F(GarbledReplies, WhereTheyAreAwaited) {
   Log::info("garbled {}", garbled);
 }
 
+TEST_F(GarbledReplies, ARoleWithoutItsPartyIsSafeToPutOnTheMap) {
+  auto player = Player::inHub();
+  player.wire().editReply("GetFb", [](NetObject& reply) { reply.remove("TeamArr"); });
+  player.tap("Panel_30").tap("btnFuben").tap("btnWorldFbClose").tap("btnBag");
+}
+
 // What the local server sends seldom or never.
 std::vector<Message> rareMessages() {
   using enum Message::Kind;

@@ -1,0 +1,30 @@
+// Dead ends that the monkey has found, each by its shortest road.
+#include "platform/base/Log.h"
+#include "support/player/Player.h"
+
+namespace velk {
+namespace {
+
+TEST(DeadEnd, ARefusalOnTheWayInOffersANewLogin) {
+  for (const char* command : {"GetSvr", "RecvRoles", "joinRoom", "GetWorld"}) {
+    SCOPED_TRACE(command);
+    auto player = Player::inHub();
+    player.relaunch().wire().refuse(command, 1);
+    player.tap("btnDisconnectOk").waitForHub();
+    Log::takeFaults();  // a refusal has none of its command's keys
+  }
+}
+
+TEST(DeadEnd, NoBuildingOpensThroughAPanelThatWaitsForAReply) {
+  auto player = Player::inHub({.ingots = 5000});
+  player.tap("Panel_30").wait(1);  // the fox's hint
+  const Vec2 tree = *player.finger().reach("btnTaoshu");
+  player.tap("btnLong").tap("btnShop1").tap("btnGoods0").tap("btnAlertOk");
+  player.wire().delayReply("Chong", 3);
+  player.tap("btnGoods0").tapAt(tree).wait(4);
+  EXPECT_EQ(player.wire().count("Chong"), 2);
+  EXPECT_EQ(player.wire().count("Taoshu"), 0);
+}
+
+}  // namespace
+}  // namespace velk
