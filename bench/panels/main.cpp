@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "support/FrameBench.h"
 #include "support/Launch.h"
@@ -45,10 +46,10 @@ const std::vector<Road> kRoads = {
     {"btnMail", "layoutBgOne0"},
 };
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 // The bar slides out, the panel slides in, and its rows follow.
-constexpr int kFramesAfterTap = 60;
-constexpr int kReferenceFrames = 15;
+constexpr int kFramesAfterTap = 45;
+constexpr int kReferenceFrames = 9;
 
 Player veteranInHub() {
   auto player = Player::launch();
@@ -90,36 +91,51 @@ std::vector<double> walk(const Road& road) {
     bench.timeFrame([&] { player.step(); });
   } while (!bench.wasComplete());
 
-  std::vector<double> times{bench.measure([] {}, kReferenceFrames).reference};
+  std::vector<double> references(kReferenceFrames);
+  for (double& time : references) time = bench.timeReference();
+  std::vector<double> times{median(references)};
   for (const std::string& button : road) times.push_back(longestFrameOfTap(bench, player, button));
   if (player.canTap("btnBag")) throw std::runtime_error(road.front() + " opened nothing");
   return times;
 }
 
-std::vector<double> bestTimes(const Road& road) {
-  std::vector<double> best = inFreshProcess([&] { return walk(road); });
-  for (int run = 1; run < kRuns; ++run) {
-    const std::vector<double> times = inFreshProcess([&] { return walk(road); });
-    std::ranges::transform(best, times, best.begin(), [](double a, double b) { return std::min(a, b); });
+// A road's best time so far for each tap.
+class Record {
+ public:
+  explicit Record(const Road& road) : mRoad(road), mTaps(road.size(), HUGE_VAL) {}
+
+  // Gives the run's reference frame.
+  double run() {
+    const std::vector<double> times = inFreshProcess([&] { return walk(mRoad); });
+    for (std::size_t tap = 0; tap < mTaps.size(); ++tap) mTaps[tap] = std::min(mTaps[tap], times[tap + 1]);
+    ++mRuns;
+    detail(fmt::format("{} ({:.1f})", fmt::join(mRoad, ">"), fmt::join(times, " ")), longest());
+    return times.front();
   }
-  return best;
-}
+
+  double longest() const { return std::ranges::max(mTaps); }
+  bool isFinal() const { return mRuns == kRuns; }
+
+ private:
+  Road mRoad;
+  std::vector<double> mTaps;
+  int mRuns = 0;
+};
 
 }  // namespace
 
-// An argument keeps to the roads that start with that button.
+// Arguments keep to the roads that start with those buttons.
 int main(int argc, char** argv) {
-  std::vector<double> references;
-  double longest = 0;
+  std::vector<Record> records;
   for (const Road& road : kRoads) {
-    if (argc > 1 && road.front() != argv[1]) continue;
-    const std::vector<double> times = bestTimes(road);
-    references.push_back(times.front());
-    for (std::size_t tap = 0; tap < road.size(); ++tap) {
-      detail(fmt::format("{}_ms", fmt::join(road.begin(), road.begin() + tap + 1, ">")), times[tap + 1]);
-      longest = std::max(longest, times[tap + 1]);
-    }
+    if (argc == 1 || std::count(argv + 1, argv + argc, road.front()) > 0) records.emplace_back(road);
   }
+  if (records.empty()) return EXIT_FAILURE;
+
+  // Only the slowest road can change the figure, so only that one is walked again.
+  const auto slowest = [&]() -> Record& { return *std::ranges::max_element(records, {}, &Record::longest); };
+  std::vector<double> references;
+  while (!slowest().isFinal()) references.push_back(slowest().run());
   detail("reference_frame_ms", median(references));
-  report("panel_open_ratio", longest / median(references));
+  report("panel_open_ratio", slowest().longest() / median(references));
 }

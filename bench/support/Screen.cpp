@@ -20,6 +20,7 @@ void Screen::show() {
   mList.reset();
   Director::get().draw(mList);
   mRenderer.draw(mList, mFrame % kFramesBetweenFullDraws == 0 ? kDesignSize : kThumbnail);
+  mRenderer.warmUp();
   finishDrawing();
 }
 

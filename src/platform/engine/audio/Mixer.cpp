@@ -13,6 +13,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kFirstFreeChannel = -1;
 constexpr int kEndless = -1;
+// Some twenty seconds of decoded sound.
+constexpr std::size_t kEffectBytesKept = 4 << 20;
 
 std::string fileOf(const std::string& path) { return Assets::fullPath(path).value_or(""); }
 
@@ -46,7 +48,20 @@ void Mixer::stopMusic() { mMusic.reset(); }
 
 void Mixer::setMusicPaused(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
+void Mixer::trimEffects() {
+  std::size_t bytes = 0;
+  for (const auto& [path, effect] : mEffects) bytes += effect ? effect->alen : 0;
+  if (bytes <= kEffectBytesKept) return;
+  std::erase_if(mEffects, [](const auto& entry) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second.get()) return false;
+    }
+    return true;
+  });
+}
+
 Mix_Chunk* Mixer::loadEffect(const std::string& path) {
+  if (!mEffects.contains(path)) trimEffects();
   const auto [entry, isNew] = mEffects.try_emplace(path);
   if (isNew) entry->second.reset(Mix_LoadWAV(fileOf(path).c_str()));
   if (!entry->second) Log::fault("Malformed sound: {}", path);

@@ -36,6 +36,9 @@ class Mixer {
 
   Mixer() = default;
 
+  // Once the decoded effects have grown large, forgets all that are not playing.
+  void trimEffects();
+
   Owned<Mix_Music, Mix_FreeMusic> mMusic;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> mEffects;
   std::array<int, kChannels> mIdOnChannel{};

@@ -14,19 +14,25 @@ namespace velk {
 
 class Decoder {
  public:
+  struct Result {
+    Image image;
+    // Free it just before the upload: the driver's copy then lands on pages that this thread has paid to touch.
+    std::vector<std::uint8_t> room;
+  };
+
   // At once, on the caller's thread. A malformed file is a fault and gives one clear pixel.
-  static Image decodeNow(const std::string& path);
+  static Image decodeNow(const std::string& path, bool halved);
 
   Decoder();
 
-  std::future<Image> decodeLater(std::string path);
+  std::future<Result> decodeLater(std::string path, bool halved);
 
  private:
   void work(const std::stop_token& stop);
 
   std::mutex mMutex;
   std::condition_variable_any mWake;
-  std::deque<std::packaged_task<Image()>> mTasks;
+  std::deque<std::packaged_task<Result()>> mTasks;
   std::jthread mThread;
 };
 

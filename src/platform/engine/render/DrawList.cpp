@@ -10,7 +10,9 @@ namespace {
 constexpr Rect kScreen({}, kDesignSize);
 // Screen pixels to a texture pixel below which a quad counts as minified.
 constexpr float kMinifiedScale = 0.45f;
-constexpr int kNewGlyphsPerFrame = 20;
+// The frame in which a lot of text turns up has had a layout to build as well.
+constexpr int kGlyphsAtFirst = 4;
+constexpr int kGlyphsWhileBehind = 16;
 
 Color premultiplied(Color color) { return color.a == 255 ? color : color * Color(color.a, color.a, color.a); }
 
@@ -37,12 +39,12 @@ void DrawList::reset(float density, Pace pace) {
   mClips.clear();
   mDensity = density;
   mPace = pace;
-  mNewGlyphs = 0;
+  mGlyphsLeft = mComplete ? kGlyphsAtFirst : kGlyphsWhileBehind;
   mComplete = true;
 }
 
 bool DrawList::affordsGlyph(const DrawState& state) {
-  if (++mNewGlyphs <= kNewGlyphsPerFrame || !state.streamed || mPace == Pace::Complete) return true;
+  if (--mGlyphsLeft >= 0 || !state.streamed || mPace == Pace::Complete) return true;
   mComplete = false;
   return false;
 }

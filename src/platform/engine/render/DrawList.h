@@ -79,7 +79,7 @@ class DrawList {
   std::vector<Rect> mClips;
   float mDensity = 1;
   Pace mPace = Pace::Complete;
-  int mNewGlyphs = 0;
+  int mGlyphsLeft = 0;
   bool mComplete = true;
 };
 

@@ -52,6 +52,12 @@ constexpr std::array kShaderResults = {
     "vec4(min(c.rgb * 1.3 + 0.04 * c.a, c.a), c.a)",
 };
 
+constexpr Paint kUsualPaints[] = {{}, {Shader::Gray}, {Shader::Light}, {Shader::Color, kBlendAdditive}};
+// Sides that are powers of two are sampled by other code.
+constexpr std::pair<int, int> kTextureShapes[] = {{3, 3}, {2, 2}, {2, 3}, {3, 2}};
+
+void setBlend(Blend blend) { glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination)); }
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -132,20 +138,19 @@ Renderer::~Renderer() {
 
 // All uploads come before the first draw, which a driver would have to finish before it could change a texture.
 void Renderer::gatherBatches(const DrawList& list) {
-  mUploader->beginFrame();
+  mUploader->beginFrame(/*busy=*/!list.isComplete());
   mBatches.clear();
-  mComplete = list.isComplete();
   for (const auto& batch : list.batches()) {
     if (!batch.streamed) {
-      mUploader->require(*batch.texture);
-    } else if (!mUploader->request(*batch.texture)) {
-      mComplete = false;
+      mUploader->require(*batch.texture, batch.minified);
+    } else if (!mUploader->request(*batch.texture, batch.minified)) {
       continue;
     }
     if (batch.fillsScreen && Uploader::isOpaque(*batch.texture)) mBatches.clear();
     mBatches.push_back(&batch);
   }
-  if (!mUploader->prefetch()) mComplete = false;
+  mUploader->prefetch();
+  mComplete = list.isComplete() && !mUploader->isBehind();
 }
 
 void Renderer::draw(const DrawList& list, Size surface) {
@@ -165,15 +170,28 @@ void Renderer::draw(const DrawList& list, Size surface) {
     const DrawList::Batch& batch = *next;
     const auto& [shader, blend] = batch.paint;
     if (!last || shader != last->paint.shader) glUseProgram(mPrograms[static_cast<std::size_t>(shader)]);
-    if (!last || blend != last->paint.blend)
-      glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+    if (!last || blend != last->paint.blend) setBlend(blend);
     if (!last || batch.clip != last->clip) clipTo(batch.clip, viewport);
-    mUploader->bind(*batch.texture, batch.minified);
+    glBindTexture(GL_TEXTURE_2D, Uploader::nameOf(*batch.texture, batch.minified));
     pointAtQuad(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
     last = &batch;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::warmUp() {
+  if (mBatches.empty() || mWarmUps == std::size(kUsualPaints) * std::size(kTextureShapes)) return false;
+  const Paint paint = kUsualPaints[mWarmUps / std::size(kTextureShapes)];
+  const auto [width, height] = kTextureShapes[mWarmUps++ % std::size(kTextureShapes)];
+  const Texture clear(Image(width, height));
+  mUploader->require(clear);
+  glBindTexture(GL_TEXTURE_2D, Uploader::nameOf(clear));
+  glUseProgram(mPrograms[static_cast<std::size_t>(paint.shader)]);
+  setBlend(paint.blend);
+  // Half of a quad of the frame, in a picture that changes no pixel.
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr);
+  return true;
 }
 
 Image Renderer::capture(const DrawList& list, Size surface) {

@@ -23,6 +23,9 @@ class Renderer {
   void draw(const DrawList& list, Size surface);
   // The same into a picture.
   Image capture(const DrawList& list, Size surface);
+  // Call after each draw. Drivers compile a shader anew for each way of using it, on first use; this tries the usual
+  // ways out, one a call, before they are needed. False once there are none left.
+  bool warmUp();
   // False if the last frame left pictures or glyphs for later.
   bool wasComplete() const { return mComplete; }
 
@@ -36,6 +39,7 @@ class Renderer {
   // Those of the frame that have their texture and are not covered.
   std::vector<const DrawList::Batch*> mBatches;
   bool mComplete = true;
+  std::size_t mWarmUps = 0;
 };
 
 }  // namespace velk

@@ -1,7 +1,6 @@
 #include "platform/engine/render/Uploader.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_video.h>
 
 #include <algorithm>
 #include <utility>
@@ -16,100 +15,112 @@ struct GpuTexture {
 
   // Zero until the pixels have arrived.
   GLuint name = 0;
-  std::future<Image> decoding;
+  std::future<Decoder::Result> decoding;
   std::weak_ptr<std::vector<unsigned>> discarded;
   bool opaque = false;
-  bool hasMipmaps = false;
-  bool usesMipmaps = false;
+  // In place of mipmaps, which a software renderer takes a tenth of a second to start making.
+  std::unique_ptr<GpuTexture> half;
 };
 
 namespace {
 
-// Work is counted in pixels sent to the card. A frame may overdraw its allowance by one picture.
+// Work is counted in pixels sent to the card. The allowance covers decoding a button on the spot, so that it does not
+// blink when it is first pressed.
 constexpr float kAllowance = 256 * 1024;
+constexpr float kBusyAllowance = kAllowance / 4;
 constexpr float kDecodingCost = 12;
 constexpr float kFileCost = 24 * 1024;
-// Up to this a picture is not worth a frame's wait: a button must not blink when it is first pressed.
-constexpr float kSmallPicture = 160 * 128;
 
 float pixelsOf(const Texture& texture) { return texture.size().width * texture.size().height; }
 
-bool isDone(const std::future<Image>& decoding) {
-  return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+float costToDecode(const Texture& texture) { return kFileCost + pixelsOf(texture) * kDecodingCost; }
+
+bool isDone(const auto& decoding) { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 }  // namespace
 
-Uploader::Uploader() : mCanMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {}
-
-void Uploader::beginFrame() {
+void Uploader::beginFrame(bool busy) {
   glDeleteTextures(static_cast<GLsizei>(mDiscarded->size()), mDiscarded->data());
   mDiscarded->clear();
-  mAllowance = kAllowance;
+  mAllowance = busy ? kBusyAllowance : kAllowance;
+  mBehind = false;
 }
 
-void Uploader::require(const Texture& texture) {
-  GpuTexture& gpu = copyOf(texture);
-  const auto [top, bottom] = std::exchange(texture.mEditedRows, {});
-  if (gpu.name) {
-    if (top == bottom) return;
-    glBindTexture(GL_TEXTURE_2D, gpu.name);
-    const Image& image = texture.mImage;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, image.at(0, top));
-  } else if (texture.path().empty()) {
-    upload(gpu, texture.mImage);
-  } else if (gpu.decoding.valid()) {
-    upload(gpu, gpu.decoding.get());
-  } else {
-    mAllowance -= kFileCost + pixelsOf(texture) * kDecodingCost;
-    upload(gpu, Decoder::decodeNow(texture.path()));
-  }
+void Uploader::require(const Texture& texture, bool minified) {
+  if (texture.path().empty()) return sendEdits(texture);
+  fetch(texture, false);
+  if (minified) fetch(texture, true);
 }
 
-bool Uploader::request(const Texture& texture) {
-  GpuTexture& gpu = copyOf(texture);
-  if (!gpu.name && !texture.path().empty()) {
-    const bool atHand = gpu.decoding.valid() ? isDone(gpu.decoding) : pixelsOf(texture) <= kSmallPicture;
-    if (!atHand || mAllowance <= 0) {
-      if (!gpu.decoding.valid()) gpu.decoding = mDecoder.decodeLater(texture.path());
-      return false;
-    }
+bool Uploader::request(const Texture& texture, bool minified) {
+  if (texture.path().empty()) {
+    sendEdits(texture);
+    return true;
   }
-  require(texture);
+  if (!fetchIfAffordable(texture, false)) return false;
+  if (minified) fetchIfAffordable(texture, true);
   return true;
 }
 
-bool Uploader::prefetch() {
+void Uploader::prefetch() {
   std::ranges::move(Texture::takePrefetched(), std::back_inserter(mPrefetched));
   std::erase_if(mPrefetched, [this](const auto& wanted) {
     const auto texture = wanted.lock();
     return !texture || texture->empty() || request(*texture);
   });
-  return mPrefetched.empty();
 }
 
-void Uploader::bind(const Texture& texture, bool minified) const {
-  GpuTexture& gpu = *texture.mGpu;
-  glBindTexture(GL_TEXTURE_2D, gpu.name);
-
-  // Only pictures from files, which never change, get mipmaps, and only once they are drawn small.
-  const bool useMipmaps = minified && mCanMipmap && !texture.path().empty();
-  if (useMipmaps && !std::exchange(gpu.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-  if (useMipmaps != std::exchange(gpu.usesMipmaps, useMipmaps)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  }
+unsigned Uploader::nameOf(const Texture& texture, bool minified) {
+  const GpuTexture& gpu = *texture.mGpu;
+  return minified && gpu.half && gpu.half->name ? gpu.half->name : gpu.name;
 }
 
 bool Uploader::isOpaque(const Texture& texture) { return texture.mGpu->opaque; }
 
-unsigned Uploader::nameOf(const Texture& texture) { return texture.mGpu->name; }
+GpuTexture& Uploader::copyOf(const Texture& texture, bool half) {
+  auto& full = texture.mGpu;
+  if (!full || full->discarded.expired()) full = std::make_shared<GpuTexture>();
+  if (half && !full->half) full->half = std::make_unique<GpuTexture>();
+  GpuTexture& copy = half ? *full->half : *full;
+  if (!copy.name) copy.discarded = mDiscarded;
+  return copy;
+}
 
-GpuTexture& Uploader::copyOf(const Texture& texture) {
-  if (!texture.mGpu || texture.mGpu->discarded.expired()) {
-    texture.mGpu = std::make_shared<GpuTexture>();
-    texture.mGpu->discarded = mDiscarded;
+void Uploader::fetch(const Texture& texture, bool half) {
+  GpuTexture& gpu = copyOf(texture, half);
+  if (gpu.name) return;
+  if (gpu.decoding.valid()) {
+    const Image image = gpu.decoding.get().image;
+    return upload(gpu, image);
   }
-  return *texture.mGpu;
+  mAllowance -= costToDecode(texture);
+  upload(gpu, Decoder::decodeNow(texture.path(), half));
+}
+
+bool Uploader::fetchIfAffordable(const Texture& texture, bool half) {
+  GpuTexture& gpu = copyOf(texture, half);
+  if (gpu.name) return true;
+  // A picture beyond any allowance gets a frame to itself.
+  const bool affordable = gpu.decoding.valid()
+                              ? isDone(gpu.decoding) && std::min(pixelsOf(texture), kAllowance) <= mAllowance
+                              : costToDecode(texture) <= mAllowance;
+  if (affordable) {
+    fetch(texture, half);
+  } else if (!gpu.decoding.valid()) {
+    gpu.decoding = mDecoder.decodeLater(texture.path(), half);
+  }
+  mBehind |= !affordable;
+  return affordable;
+}
+
+void Uploader::sendEdits(const Texture& texture) {
+  GpuTexture& gpu = copyOf(texture, false);
+  const Image& image = texture.mImage;
+  const auto [first, end] = std::exchange(texture.mEditedRows, {});
+  if (!gpu.name) return upload(gpu, image);
+  if (first == end) return;
+  glBindTexture(GL_TEXTURE_2D, gpu.name);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, image.at(0, first));
 }
 
 void Uploader::upload(GpuTexture& gpu, const Image& image) {

@@ -10,30 +10,31 @@ namespace velk {
 
 class Uploader {
  public:
-  Uploader();
-
-  // Frees the textures that have gone, and renews the frame's allowance.
-  void beginFrame();
-  // Brings the card's copy up to date, whatever that takes.
-  void require(const Texture& texture);
-  // The same as far as the allowance goes. False if the texture has yet to arrive.
-  bool request(const Texture& texture);
-  // Spends what is left of the allowance on the textures that were asked for ahead of their use. False while some have
-  // yet to arrive.
-  bool prefetch();
+  // Frees the textures that have gone, and renews the allowance. A frame that is busy already gets less.
+  void beginFrame(bool busy);
+  // Brings the card's copy up to date, whatever that takes. A picture drawn minified also gets a half-size copy.
+  void require(const Texture& texture, bool minified = false);
+  // The same as far as the allowance goes. False if there is nothing to draw with yet.
+  bool request(const Texture& texture, bool minified = false);
+  // Spends what is left of the allowance on the textures that were asked for ahead of their use.
+  void prefetch();
+  // Whether this frame has put anything off.
+  bool isBehind() const { return mBehind; }
 
   // Of a texture that has arrived.
-  void bind(const Texture& texture, bool minified) const;
+  static unsigned nameOf(const Texture& texture, bool minified = false);
   static bool isOpaque(const Texture& texture);
-  static unsigned nameOf(const Texture& texture);
 
  private:
-  GpuTexture& copyOf(const Texture& texture);
+  GpuTexture& copyOf(const Texture& texture, bool half);
+  void fetch(const Texture& texture, bool half);
+  bool fetchIfAffordable(const Texture& texture, bool half);
+  void sendEdits(const Texture& texture);
   void upload(GpuTexture& gpu, const Image& image);
 
   Decoder mDecoder;
-  const bool mCanMipmap;
   float mAllowance = 0;
+  bool mBehind = false;
   std::vector<std::weak_ptr<const Texture>> mPrefetched;
   // The GL names of textures that have gone since the last frame.
   std::shared_ptr<std::vector<unsigned>> mDiscarded = std::make_shared<std::vector<unsigned>>();

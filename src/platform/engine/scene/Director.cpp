@@ -16,7 +16,7 @@ namespace {
 
 // Beyond this a stall slows the game down instead of making it race.
 constexpr int kMaxCatchUpFrames = 5;
-constexpr int kFramesBetweenSweeps = 5 * kFramesPerSecond;
+constexpr int kFramesBetweenSweeps = 2 * kFramesPerSecond;
 
 using Work = std::vector<std::function<void()>>;
 

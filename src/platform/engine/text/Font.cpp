@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kGameFamily = "WenQuanYi Micro Hei";
 constexpr int kMeasuringSize = 512;
-constexpr int kPageSide = 512;
+constexpr int kPageSide = 384;
 constexpr std::size_t kMostPages = 12;
 constexpr char32_t kIdeographicSpace = 0x3000;
 

@@ -154,7 +154,8 @@ bool Window::draw() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(mState->window.get(), &width, &height);
   mState->renderer->draw(mState->listFor({width, height}, DrawList::Pace::Smooth), {width, height});
-  return mState->renderer->wasComplete();
+  const bool warmingUp = mState->renderer->warmUp();
+  return mState->renderer->wasComplete() && !warmingUp;
 }
 
 Image Window::capture(Size pixels) {
