@@ -22,7 +22,6 @@ using TitleScreen = VantoGUIExamplesRegisterScene;
 
 constexpr const char* kProductCode = "velk";
 constexpr std::uint32_t kReplyTimeoutMs = 300'000'000;
-constexpr int kStagesPerChapter = 100;
 constexpr int kNextRaid = 1;
 constexpr int kReportFight = 1;
 
@@ -350,7 +349,7 @@ void CGame::enterNextDungeon() {
     mUserData.ShowCloudLoading();
     mServer.sendEnterShanzhaiRequest(makeObject({{"p", kNextRaid}}));
   } else {
-    mServer.sendEnterFbRequest(mUserData.GetFbIndex() / kStagesPerChapter + 1);
+    mServer.sendEnterFbRequest(mUserData.GetFbIndex() / kIndexesPerChapter + 1);
   }
 }
 

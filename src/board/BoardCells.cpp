@@ -6,6 +6,7 @@
 #include "board/BoardMap.h"
 #include "board/BoardRun.h"
 #include "board/EventCodes.h"
+#include "core/UnitLooks.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
@@ -16,8 +17,6 @@ using enum EventGroup;
 
 // From this chapter on, objects stand on the road itself.
 constexpr int kFirstOnRoadChapter = 5;
-constexpr int kPartySize = 6;
-constexpr int kCaptiveModel = 3;
 constexpr int kCaptiveTiedUp = 11;
 constexpr float kDropSeconds = 0.2f;
 
@@ -103,7 +102,7 @@ void BoardCells::placeEnemy(int index, Vec2 point, bool withCaptive) {
   cell.placeLeader(mMap.layer(), cell.mCellLeader, point, scale, facesLeft);
   if (!withCaptive) return;
 
-  const auto captive = cell.mCellObject->add(CUserData::ReadArmatureNpc(kCaptiveModel, 0));
+  const auto captive = cell.mCellObject->add(CUserData::ReadArmatureNpc(kTripitaka, 0));
   captive->play(kCaptiveTiedUp).setPosition(-200, 30);
   captive->add(makeShadow())->setAnchor({0.25f, 0.25f});
   cell.mCellObject->setCascadeColor(true);
@@ -111,7 +110,7 @@ void BoardCells::placeEnemy(int index, Vec2 point, bool withCaptive) {
 
 void BoardCells::placeAmbush(int index, Vec2 point) {
   const auto ambush = standOnMap(mMap.layer(), Armature::create("ani/anlei"), point);
-  ambush->setSpeed(kMapArmatureSpeed).play(0).gotoFrame(GetRandNum(70));
+  ambush->setSpeed(kArmatureSpeed).play(0).gotoFrame(GetRandNum(70));
   ambush->setScaleX(mMap.cells().isMetFromLeft(index) ? -1 : 1);
   mCells[index].mCellObject = ambush;
 }
@@ -131,7 +130,7 @@ void BoardCells::placeParty(int index, Vec2 point) {
     const Vec2 place = mRun.isRaid() ? mMap.points()[unit.GetAtt(NPC_ATT_POS)] : point;
     const int z = mapZOrder(mMap.layer(), place.y) + (unit.GetAtt(NPC_ATT_HERO_ID) == role->intOr("Leader"));
     const auto member = CUserData::ReadArmatureNpc(unit.GetTemplate().GetAtt(TMPL_ATT_ID), unit.GetAtt(NPC_ATT_STAR));
-    member->setSpeed(kMapArmatureSpeed).play(0).onFrameEvent(mOnIdleFrame).setPosition(place - point);
+    member->setSpeed(kArmatureSpeed).play(0).onFrameEvent(mOnIdleFrame).setPosition(place - point);
     member->setScale(mMap.cells().isMetFromLeft(index) ? -scale : scale, scale);
     cell.mCellItem->add(member, z, k);
     if (mRun.isRaid()) {

@@ -6,8 +6,6 @@
 namespace velk {
 namespace {
 
-enum CloudMovement : int { kCloudsClose = 0, kCloudsPart = 1 };
-
 Armature::FrameHandler on(std::string awaited, std::function<void()> callback) {
   return [awaited = std::move(awaited), callback = std::move(callback)](Armature&, const std::string& event) {
     if (event == awaited) callback();

@@ -14,8 +14,6 @@ namespace {
 constexpr int kViewZ = 1000;
 constexpr int kDecorationZ = 3005;
 constexpr int kCloudZ = 3010;
-// A raid opens on this cell, as the hub does.
-constexpr int kStrongholdFirstLook = 3;
 
 // These chapters' layouts are drawn at full size and scaled here; the others are animated instead.
 bool isScaledChapter(int chapter) { return chapter == 1 || chapter == 3 || chapter == 4; }

@@ -11,9 +11,6 @@ namespace velk {
 
 class BoardRun;
 
-// Behind dialogs and event pictures.
-inline constexpr Color kDimmed{100, 100, 100};
-
 class BoardMap {
  public:
   // Reads the tables and adds the views and the clouds to the board.

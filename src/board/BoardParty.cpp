@@ -6,16 +6,14 @@
 #include "board/BoardCells.h"
 #include "board/BoardRun.h"
 #include "board/EventCodes.h"
+#include "core/UnitLooks.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
 namespace {
 
-enum Movement : int { kStand = 0, kFidget = 1, kRun = 2 };
-
 // How many cells behind the leader each slot walks.
 constexpr int kTrail[] = {0, 1, 1, 2, 2, 3};
-constexpr int kTagDust = 1;
 constexpr int kTagFace = 1110;
 constexpr float kFidgetSpeed = 5.f / 6;
 
@@ -24,17 +22,8 @@ bool walksOnSide(int slot) { return slot == 2 || slot == 4; }
 
 int cellOf(int slot, int leaderCell) { return std::max(leaderCell - kTrail[slot], 0); }
 
-void OnArmMovementCallBack(Armature& dust, int movement) {
-  dust.setVisible(movement == kRun);
-  if (movement == kRun) {
-    dust.play(0);
-  } else {
-    dust.stop();
-  }
-}
-
 void setNpcMove(Armature& hero) {
-  if (hero.movement() != kRun) hero.setSpeed(kMapArmatureSpeed).play(kRun);
+  if (hero.movement() != kRun) hero.setSpeed(kArmatureSpeed).play(kRun);
 }
 
 void setNpcStand(Armature& hero) { hero.play(kStand); }
@@ -59,7 +48,7 @@ void BoardParty::InitTeam(int cell) {
   CUserData& user = mRun.user();
   std::vector<CNpc> units = user.hero() ? user.hero()->mUnits : std::vector<CNpc>();
   const auto ownCount = std::ssize(units);
-  if (const auto lent = GameTools::GetSfsObject(user.GetRoleData(), "FriendObj")) units.emplace_back(lent, &user);
+  if (const auto lent = user.lentHero()) units.push_back(*lent);
 
   for (int position = 0; position < std::ssize(kTrail); ++position) {
     const auto unit = std::ranges::find(units, position, [](const CNpc& one) { return one.GetAtt(NPC_ATT_POS); });
@@ -74,14 +63,10 @@ void BoardParty::addHero(const CNpc& unit, bool lent, int leaderCell) {
   const CellRow row = mMap.cells()[cell];
 
   const auto body = CUserData::ReadArmatureNpc(unit.GetAtt(NPC_ATT_NPC_ID), unit.GetAtt(NPC_ATT_STAR));
-  body->setSpeed(kMapArmatureSpeed).play(kStand).setScale(mRun.user().GetFbArmScale()).setCascadeOpacity(true);
+  body->setSpeed(kArmatureSpeed).play(kStand).setScale(mRun.user().GetFbArmScale()).setCascadeOpacity(true);
   body->add(makeShadow(), 0, 0);
-  const auto dust = body->add(Armature::create("ani/aniNpcTx0"), 1, kTagDust);
-  dust->setVisible(false);
+  addDust(*body);
   body->onFrameEvent([this](Armature& self, const std::string& event) { OnArmAniEnd(self, event); });
-  body->onMovementEvent([dust](Armature&, MovementEvent event, int movement) {
-    if (event == MovementEvent::Start) OnArmMovementCallBack(*dust, movement);
-  });
   mHeroes.push_back(
       {standOnMap(mMap.layer(), body, aside ? row.side : row.main, -slot), unit.GetAtt(NPC_ATT_POS), lent});
 }
@@ -184,7 +169,7 @@ void BoardParty::removeFace() const {
 }
 
 void BoardParty::OnArmAniEnd(Armature& unit, const std::string& event) const {
-  if (event == "standend" && mIsIdle() && GameTools::GetRand(2, 10)) unit.setSpeed(kFidgetSpeed).play(kFidget);
+  if (event == "standend" && mIsIdle() && GameTools::GetRand(2, 10)) unit.setSpeed(kFidgetSpeed).play(kCheer);
   if (event == "xiaoend") unit.setSpeed(kFidgetSpeed).play(kStand);
 }
 

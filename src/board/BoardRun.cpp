@@ -1,6 +1,7 @@
 #include "board/BoardRun.h"
 
 #include "net/BrevaneServer.h"
+#include "net/RequestCodes.h"
 
 namespace velk {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 using namespace GameTools;
 
 enum Move : int { kWalk = 0, kGoOn = 2, kStop = 3 };
-enum MoveFlag : int { kPlain = 0, kAfterFight = 1 };
 
 }  // namespace
 
@@ -35,18 +35,18 @@ int BoardRun::stepsUntilStop(int from, int chosen) const {
   return chosen;
 }
 
-void BoardRun::sendWalk() const { sendMove(kWalk, kPlain); }
+void BoardRun::sendWalk() const { sendMove(kWalk, kPlainMove); }
 
-void BoardRun::sendChosenWalk(int steps) const { sendMove(kWalk, kPlain, makeObject({{"Step", steps}})); }
+void BoardRun::sendChosenWalk(int steps) const { sendMove(kWalk, kPlainMove, makeObject({{"Step", steps}})); }
 
-void BoardRun::sendEventDone() const { sendMove(kGoOn, kPlain); }
+void BoardRun::sendEventDone() const { sendMove(kGoOn, kPlainMove); }
 
 void BoardRun::sendFightReport(bool won, NetObjectPtr report) const {
-  sendMove(won ? kGoOn : kStop, kAfterFight, std::move(report));
+  sendMove(won ? kGoOn : kStop, kMoveAfterFight, std::move(report));
 }
 
 void BoardRun::sendLeave(Leaving how) const {
-  sendMove(kStop, kPlain, makeObject({{"Result", static_cast<int>(how)}}));
+  sendMove(kStop, kPlainMove, makeObject({{"Result", static_cast<int>(how)}}));
 }
 
 void BoardRun::sendMove(int move, int flag, NetObjectPtr details) const {

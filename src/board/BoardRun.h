@@ -17,8 +17,8 @@ class BoardRun {
 
   // A raid on another player's stronghold, rather than a dungeon.
   bool isRaid() const { return mUser.roleBool("Sz"); }
-  int chapter() const { return mUser.GetFbIndex() / 100; }
-  int stage() const { return mUser.GetFbIndex() % 100; }
+  int chapter() const { return mUser.GetFbIndex() / kIndexesPerChapter; }
+  int stage() const { return mUser.GetFbIndex() % kIndexesPerChapter; }
   int position() const { return mUser.roleInt(isRaid() ? "SzPos" : "FbPos"); }
   int nextSteps() const { return mUser.roleInt(isRaid() ? "SzNextStep" : "FbNextStep"); }
 

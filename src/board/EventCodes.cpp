@@ -28,14 +28,18 @@ constexpr int EVENT_KEEP_CAMERA_SET[] = {1, 2, 3, 4, 5, 6, 7, 8, 13, 15, 40, 80,
 constexpr int EVENT_FACE_SET[] = {1,  2,  3,  4,  5,  11,  12,  13,  14,  15,    16,
                                   20, 30, 40, 80, 90, 400, 401, 402, 500, 200001};
 
+CodeRange rangeOf(int code) {
+  for (const CodeRange& range : kCatalogue) {
+    if (code >= range.first && code <= range.last) return range;
+  }
+  return {code, code, EVENT_NONE};
+}
+
 }  // namespace
 
-EventGroup eventGroup(int code) {
-  for (const CodeRange& range : kCatalogue) {
-    if (code >= range.first && code <= range.last) return range.group;
-  }
-  return EVENT_NONE;
-}
+EventGroup eventGroup(int code) { return rangeOf(code).group; }
+
+int placeInGroup(int code) { return code - rangeOf(code).first; }
 
 EventRoute eventRoute(int code) {
   switch (eventGroup(code)) {

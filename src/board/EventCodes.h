@@ -42,6 +42,8 @@ enum EffectCode : int {
 enum class EventRoute { Done, Picture, HudThenPicture };
 
 EventGroup eventGroup(int code);
+// The code's place, from 0, in a group whose codes follow one another.
+int placeInGroup(int code);
 EventRoute eventRoute(int code);
 
 bool isFightEvent(int code);

@@ -6,6 +6,7 @@
 #include "board/hud/EndScreen.h"
 #include "core/HostTools.h"
 #include "core/Sounds.h"
+#include "core/ui/Tints.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/Director.h"
@@ -19,7 +20,6 @@ using namespace GameTools;
 constexpr int kUiGroupZ = 10000;
 constexpr int kCurtainZ = 50000;
 constexpr std::string_view kMusic = "sound/fb0.mp3";
-constexpr int kRetNoHealth = 500000;
 // With no more than this the party cannot leave a stop cell.
 constexpr int kLowHealth = 4;
 // In place of a chosen number of steps.
@@ -436,7 +436,7 @@ void VantoGUIFbMap::RecvItems(const NetObjectPtr& reply) {
 
 void VantoGUIFbMap::ShowDelHp(const NetObjectPtr& reply) {
   const int code = GetSfsInt(reply, "code");
-  if (code == kRetNoHealth) mUserData.ShowNotice(mUserData.text(TEXT_HP_LOW_NOTICE));
+  if (code == RET_HP_LOW) mUserData.ShowNotice(mUserData.text(TEXT_HP_LOW_NOTICE));
   if (code == 0 && ContainsKey(reply, "DelHp")) mHud.showHpLoss(GetSfsInt(reply, "DelHp"));
 }
 

@@ -73,6 +73,8 @@ void CPrintText::Close() {
   stopTyping();
 }
 
+float CPrintText::textHeight() const { return mLabel ? mLabel->contentSize().height : 0; }
+
 std::string CPrintText::shown(int colour) const {
   if (colour == 0) return mLabel ? mLabel->text() : "";
   return colour > 0 && colour <= std::ssize(mColourLabels) ? mColourLabels[colour - 1]->text() : "";

@@ -35,6 +35,8 @@ class CPrintText : public Node {
   void Close();
 
   const std::string& text() const { return mText; }
+  // Of the lines that show now.
+  float textHeight() const;
   // What one colour's layer shows now.
   std::string shown(int colour = 0) const;
 

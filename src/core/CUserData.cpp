@@ -78,6 +78,11 @@ CRole* CUserData::hero() {
   return team ? team->GetHero() : nullptr;
 }
 
+std::optional<CNpc> CUserData::lentHero() const {
+  const NetObjectPtr entry = GetSfsObject(mRoleData, "FriendObj");
+  return entry ? std::optional(CNpc(entry, this)) : std::nullopt;
+}
+
 void CUserData::SetFbMapSvrBack(bool answered) {
   mSvrBack = answered;
   mSvrWait = !answered;

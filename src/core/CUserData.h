@@ -48,6 +48,8 @@ class CUserData final : public GameTables, public Overlays, public UnitArmatures
   // Null until the roles have arrived.
   CTeam* GetTeam();
   CRole* hero();
+  // The hero whom a friend has lent to the party.
+  std::optional<CNpc> lentHero() const;
 
   // False marks a request as in flight and stamps it; true marks it answered.
   void SetFbMapSvrBack(bool answered);

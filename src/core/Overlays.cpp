@@ -5,11 +5,13 @@
 
 #include "core/CPrintText.h"
 #include "core/Sounds.h"
+#include "core/UnitLooks.h"
 #include "core/model/Codes.h"
 #include "core/model/GameTables.h"
 #include "core/model/TextRows.h"
 #include "core/ui/AlertBox.h"
 #include "core/ui/Counts.h"
+#include "core/ui/ListPopup.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/armature/Armature.h"
 #include "platform/engine/particles/Particles.h"
@@ -30,9 +32,6 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 // The two dialogs take touches ahead of every screen, and the quit dialog ahead of the alert.
 constexpr int kDisconnectPriority = -1000;
 constexpr int kQuitPriority = -1001;
-
-constexpr int kCloudsClose = 0;
-constexpr int kCloudsPart = 1;
 
 constexpr float kGainFontSize = 46;
 
@@ -62,7 +61,8 @@ void addShadowedText(Node& parent, std::string_view text, const Lettering& look,
 
 // The number starts at the parent's origin, and the image ends `gap` before it.
 void addGain(Node& parent, std::string_view image, int number, float gap) {
-  parent.add(AtlasLabel::create(std::to_string(number), "img/ui_315.png", {30, 48}))->setAnchor(kLeftMiddle);
+  parent.add(AtlasLabel::create(std::to_string(number), kAmountDigits.picture, kAmountDigits.cell))
+      ->setAnchor(kLeftMiddle);
   const auto picture = parent.add(Sprite::create(image));
   picture->setPosition(-picture->contentSize().width / 2 - gap, 0);
 }
@@ -171,7 +171,7 @@ void Overlays::ShowGains(const IdCountList& items, float secondsApart) {
 }
 
 void Overlays::ShowHeroGains(const IdCountList& heroes) {
-  for (const IdCount& hero : heroes) ShowCenter(fmt::format("img/touxiang_{}.png", hero.id), 1, 0);
+  for (const IdCount& hero : heroes) ShowCenter(portraitOf(hero.id), 1, 0);
 }
 
 void Overlays::ShowUpper(Node& node, Vec2 point, std::string_view image, int number) {
@@ -212,25 +212,12 @@ void Overlays::showUpgradeLine(int line, std::string_view text) {
 
 void Overlays::ShowItems(const IdCountList& items, const Ui& parent, std::function<void(const Ui&)> onClose) {
   const Size size{0.7f * kDesignSize.width, 0.618f * kDesignSize.width};
-  const Vec2 centred = kScreenCentre - size.center();
-  const Ui panel =
-      Ui::makePanel(size).name("paneItemsPopup").picture("img/ui_499.png").slice({31, 31, 2, 2}).touch(true);
-  panel.addTo(parent, TAG_ITEMS_POPUP, TAG_ITEMS_POPUP).position(kDesignSize.width + 100, centred.y);
-  panel.run(act::moveTo(0.1f, centred));
-
-  const Ui title = panel.add(Ui::makeImage("img/ui_541.png"), 2);
-  title.position(size.width / 2, size.height - title.height() / 2);
-  for (const bool left : {true, false}) {
-    const Ui corner = panel.add(Ui::makeImage("img/ui_496.png")).flipX(left);
-    corner.position(left ? corner.width() / 2 : size.width - corner.width() / 2, size.height - corner.height() / 2);
-  }
-  const Ui close = panel.add(Ui::makeButton("img/ui_166.png"), 3).name("btnItemsClose");
-  close.position(size.width - close.width() / 4, size.height - close.height() / 4)
-      .pressEffect()
-      .onTap([close, onClose = std::move(onClose)] { onClose(close); });
-
-  const Ui list = Ui::makeScroll({size.width - 40, size.height - title.height() - 40}).name("svItems");
-  fillRewardList(list.bounce().position(20, 20).addTo(panel), items);
+  const ListPopup popup(size, "img/ui_541.png");
+  popup.frame.name("paneItemsPopup").addTo(parent, TAG_ITEMS_POPUP, TAG_ITEMS_POPUP);
+  const Ui close = popup.close.name("btnItemsClose");
+  close.position(size.width - close.width() / 4, size.height - close.height() / 4);
+  close.onTap([close, onClose = std::move(onClose)] { onClose(close); });
+  fillRewardList(popup.list.name("svItems"), items);
 }
 
 void Overlays::AddQuit(Node& gameLayer) {
@@ -275,6 +262,10 @@ void Overlays::ShowDisconnectAlert(std::string_view title, std::string_view text
   const Ui ok = addAlertButton(box, mTables.text(TEXT_DISCONNECT_OK), 28, 0.5f).name("btnDisconnectOk").scale(1.3f);
   ok.onTap([this, ok] { PressAlertOk(ok); });
   popAlertFrame(box);
+}
+
+void Overlays::showDisconnected() {
+  ShowDisconnectAlert(mTables.text(TEXT_DISCONNECT_TITLE), mTables.text(TEXT_DISCONNECT));
 }
 
 void Overlays::PressAlertOk(Ui button) {

@@ -14,6 +14,9 @@ class Armature;
 class GameTables;
 class Ui;
 
+// The movements of "ani/aniCloudLoading".
+enum CloudMovement : int { kCloudsClose = 0, kCloudsPart = 1 };
+
 // Lets go of the channel SDK and the audio, and ends the main loop.
 void quitGame();
 
@@ -53,6 +56,7 @@ class Overlays {
 
   // Its button takes the current screen away and calls `onDisconnectConfirmed`.
   void ShowDisconnectAlert(std::string_view title, std::string_view text);
+  void showDisconnected();
 
   // The tutorial's hand; null for a missing widget.
   static Handle<Armature> SetHandOn(const Ui& widget, bool mirrored, bool centred);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/UnitLooks.h"
 #include "platform/engine/armature/Armature.h"
 
 namespace velk {
@@ -38,11 +39,6 @@ struct SkillEffect {
 
 constexpr SkillEffect kSkillEffects[] = {{0, "1"}, {0, "2_0"}, {0, "2_1"}, {1, "1"},  {2, "1"}, {3, "0"},
                                          {3, "1"}, {6, "0"},   {6, "1"},   {35, "0"}, {35, "1"}};
-
-constexpr int kMonkeyKing = 0;
-constexpr int kPigsy = 2;
-constexpr int kTripitaka = 3;
-constexpr int kGuanyin = 35;
 
 std::optional<int> weaponGrade(int model, int quality) {
   if (quality >= 2) return quality >= 4 || model == kPigsy ? 4 : 2;

@@ -26,6 +26,7 @@
 #include "hub/stronghold/Harvest.h"
 #include "hub/stronghold/StrongholdMap.h"
 #include "hub/stronghold/TreePanel.h"
+#include "net/RequestCodes.h"
 
 namespace velk {
 
@@ -146,7 +147,7 @@ void HubPanels::route(HubReply kind, const NetObjectPtr& reply) {
     case HubReply::RecvGongGao: return toOpen(notice, &NoticePanel::RecvGongGao);
     case HubReply::RecvMail: return toOpen(mail, &MailPanel::RecvMail);
     case HubReply::RecvItems:
-      if (reply->getInt("p") == HubBar::kHealthRequest) return mWorld.bar().recvHealth(reply);
+      if (reply->getInt("p") == kHealthForHub) return mWorld.bar().recvHealth(reply);
       return toOpen(bag, &BagPanel::RecvItems);
 
     // These need no open panel.

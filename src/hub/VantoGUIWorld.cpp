@@ -5,6 +5,7 @@
 #include "core/CUserData.h"
 #include "core/Sounds.h"
 #include "core/Tags.h"
+#include "core/UnitLooks.h"
 #include "core/model/Random.h"
 #include "core/model/TextRows.h"
 #include "entry/VantoGUIChat.h"
@@ -32,6 +33,18 @@ constexpr int kUiGroupTag = 9000;
 constexpr int kChatTag = 60000;
 constexpr int kShieldZ = Z_ALERT_MASK - 1;
 constexpr float kIdleSpeed = 0.8333f;
+
+// Holds all touches off for as long as it lives.
+class RaisedShield {
+ public:
+  explicit RaisedShield(const Ui& shield) : mShield(shield.active(true)) {}
+  RaisedShield(const RaisedShield&) = delete;
+  RaisedShield& operator=(const RaisedShield&) = delete;
+  ~RaisedShield() { mShield.active(false); }
+
+ private:
+  Ui mShield;
+};
 constexpr float kArrivalSeconds = 0.2f;
 constexpr const char* kPanelFramePictures[] = {"img/kit/panel.png", "img/kit/header.png", "img/kit/footer.png",
                                                "img/kit/backdrop.png"};
@@ -39,7 +52,7 @@ constexpr const char* kPanelFramePictures[] = {"img/kit/panel.png", "img/kit/hea
 }  // namespace
 
 VantoGUIWorld::VantoGUIWorld(CUserData& userData) : mUserData(userData) {
-  Audio::playMusic("sound/home.mp3");
+  Audio::playMusic(kHubMusic);
   setDefaultVolumes();
   onTouch([this](const Touch& touch) {
     if (mDialog && touch.phase == TouchPhase::Began) mDialog->PressDialog(false);
@@ -106,10 +119,10 @@ bool VantoGUIWorld::runAfterCommand() {
       playClick();
       mPanels->shop->menuPressAddHpCallback();
       break;
-    case AFTER_CMD_XIUXIAN_LEVEL: mPanels->cultivation->openPage(0, argument); break;
-    case AFTER_CMD_XIUXIAN_SKILL: mPanels->cultivation->openPage(1, 0); break;
-    case AFTER_CMD_XIUXIAN_DOT: mPanels->cultivation->openPage(2, 0); break;
-    case AFTER_CMD_XIUXIAN_STAR: mPanels->cultivation->openPage(3, 0); break;
+    case AFTER_CMD_XIUXIAN_LEVEL: mPanels->cultivation->openPage(XIUXIAN_LEVEL_PAGE, argument); break;
+    case AFTER_CMD_XIUXIAN_SKILL: mPanels->cultivation->openPage(XIUXIAN_SKILL_PAGE, 0); break;
+    case AFTER_CMD_XIUXIAN_DOT: mPanels->cultivation->openPage(XIUXIAN_BOOK_PAGE, 0); break;
+    case AFTER_CMD_XIUXIAN_STAR: mPanels->cultivation->openPage(XIUXIAN_STAR_PAGE, 0); break;
     case AFTER_CMD_QINGSHEN: mPanels->summon->EnterQingshenMenuFromWorld(); break;
     case AFTER_CMD_SHOP: mPanels->shop->openPage(kRechargePage); break;
   }
@@ -128,10 +141,7 @@ void VantoGUIWorld::transition(const Ui& layout, std::string_view animation, Cal
   // The shield drops with the last share, so also when an animation is cut short and its callback is dropped.
   std::shared_ptr<void> share = mTransitions.lock();
   if (!share) {
-    share = std::shared_ptr<Ui>(new Ui(mShield.active(true)), [](Ui* shield) {
-      shield->active(false);
-      delete shield;
-    });
+    share = std::make_shared<RaisedShield>(mShield);
     mTransitions = share;
   }
   layout.play(animation, [share, then = std::move(then)] { then(); });
@@ -173,9 +183,9 @@ bool VantoGUIWorld::isCovered() const {
 
 void VantoGUIWorld::OnArmAniEnd(Armature& armature, const std::string& event) {
   if (event == "standend") {
-    if (GameTools::GetRandNum(100) <= 9) armature.setSpeed(kIdleSpeed).play(1);
+    if (GameTools::GetRandNum(100) <= 9) armature.setSpeed(kIdleSpeed).play(kCheer);
   } else if (event == "xiaoend" || event == "attack1end" || event == "cast1end") {
-    armature.setSpeed(kIdleSpeed).play(0);
+    armature.setSpeed(kIdleSpeed).play(kStand);
   } else if (event == "remove") {
     armature.removeFromParent();
   }

@@ -22,6 +22,8 @@ class StrongholdMap;
 class Texture;
 struct HubPanels;
 
+inline constexpr std::string_view kHubMusic = "sound/home.mp3";
+
 // Keeps the status, the refresh and the touches. What it shows is in the parts below, which exist once "GetWorld"
 // has been answered.
 class VantoGUIWorld : public Layer, public HubScreen {

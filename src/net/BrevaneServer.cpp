@@ -166,7 +166,7 @@ void BrevaneServer::onConnectionLost(const NetEvent& event) {
 void BrevaneServer::onConnectionBroken(const NetEvent&) {
   endAudio();
   replaceClient();
-  mUserData->ShowDisconnectAlert(mUserData->text(TEXT_DISCONNECT_TITLE), mUserData->text(TEXT_DISCONNECT));
+  mUserData->showDisconnected();
 }
 
 }  // namespace velk

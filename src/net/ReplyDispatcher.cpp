@@ -5,14 +5,13 @@
 #include "core/CUserData.h"
 #include "net/BrevaneServer.h"
 #include "net/GameProxy.h"
+#include "net/RequestCodes.h"
 
 namespace velk {
 namespace {
 
 using enum HubReply;
 
-constexpr int kItemsForBoard = 13;
-constexpr int kMoveAfterFight = 1;
 constexpr int kVip = 1;
 
 enum TeamChange {
@@ -140,7 +139,7 @@ void onDefense(const Reply& reply) {
 
 void onItems(const Reply& reply) {
   if (!reply.ok()) return;
-  if (reply.p() == kItemsForBoard && reply.board()) {
+  if (reply.p() == kHealthForBoard && reply.board()) {
     reply.toBoard(&BoardScreen::RecvItems);
   } else {
     reply.toHub(RecvItems);
@@ -354,7 +353,7 @@ void dispatchReply(BrevaneServer& server, CUserData& userData, const std::string
   if (route->mark == Mark::Last) userData.MarkAnswered();
   if (const auto hub = reply.hub()) hub->onAnswered(command, params);
   if (leavesStranded(command, *params)) {
-    userData.ShowDisconnectAlert(userData.text(TEXT_DISCONNECT_TITLE), userData.text(TEXT_DISCONNECT));
+    userData.showDisconnected();
   }
 }
 

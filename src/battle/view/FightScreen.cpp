@@ -1,6 +1,7 @@
 #include "battle/view/FightScreen.h"
 
 #include "battle/view/stage/Scenery.h"
+#include "core/ui/Tints.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/Director.h"
@@ -43,7 +44,7 @@ void FightScreen::StartPlay() {
 }
 
 void FightScreen::dim() {
-  stage.SetSceenColor(1, {100, 100, 100});
+  stage.SetSceenColor(1, kDimmed);
   bars.SetEnemyHpVisible(false);
 }
 

@@ -1,15 +1,12 @@
 #include "battle/view/VantoGUIFight.h"
 
 #include "battle/view/FightScreen.h"
-#include "platform/engine/audio/Audio.h"
+#include "core/Sounds.h"
 #include "platform/engine/scene/Director.h"
 
 namespace velk {
 
-VantoGUIFight::VantoGUIFight(CUserData& userData) : mUserData(userData) {
-  Audio::setMusicVolume(0.4f);
-  Audio::setEffectsVolume(1);
-}
+VantoGUIFight::VantoGUIFight(CUserData& userData) : mUserData(userData) { setDefaultVolumes(); }
 
 VantoGUIFight::~VantoGUIFight() = default;
 

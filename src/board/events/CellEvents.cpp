@@ -7,6 +7,7 @@
 #include "board/BoardRun.h"
 #include "board/EventCodes.h"
 #include "board/events/HeroEffects.h"
+#include "core/ui/Tints.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/scene/Layer.h"

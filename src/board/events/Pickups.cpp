@@ -7,6 +7,7 @@
 #include "board/BoardRun.h"
 #include "board/EventCodes.h"
 #include "board/hud/BoardHud.h"
+#include "core/UnitLooks.h"
 #include "core/model/Saturate.h"
 #include "platform/engine/actions/Actions.h"
 
@@ -19,7 +20,6 @@ struct BurstColour {
   float red, green, blue;
 };
 
-constexpr int kFirstBall = 60;
 constexpr BurstColour kFire{1, 0.2824f, 0.1569f};
 constexpr BurstColour kBallColours[] = {{1, 0.8235f, 0.2157f},
                                         {0.3412f, 0.9098f, 0.1255f},
@@ -48,7 +48,7 @@ std::optional<Gain> gainOf(int code, const BoardRun& run) {
     return sat::add(run.stage() * perStage, sat::mul(run.chapter() + 1, perChapter));
   };
   switch (eventGroup(code)) {
-    case EVENT_BALL: return Gain{kBallToken, 1, kBallColours[code - kFirstBall]};
+    case EVENT_BALL: return Gain{kBallToken, 1, kBallColours[placeInGroup(code)]};
     case EVENT_PEACH: return Gain{ITEM_TAOZI, amount(5, 20)};
     case EVENT_COINS: return Gain{ITEM_TONGQIAN, amount(10, 100)};
     case EVENT_ANI300: return Gain{kCharmToken};
@@ -133,7 +133,7 @@ void Pickups::startDigging(int cell, Callback onDug) {
   }
 
   const auto digger = standOnMap(map, Armature::create("role/role1"), spot);
-  digger->setSpeed(kMapArmatureSpeed).play(kDiggerDigs).setScale(mRun.user().GetFbArmScale()).setTag(kTagDigger);
+  digger->setSpeed(kArmatureSpeed).play(kDiggerDigs).setScale(mRun.user().GetFbArmScale()).setTag(kTagDigger);
   digger->add(makeShadow());
 }
 

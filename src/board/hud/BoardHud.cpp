@@ -5,12 +5,12 @@
 #include "core/model/Saturate.h"
 #include "core/ui/Counts.h"
 #include "net/BrevaneServer.h"
+#include "net/RequestCodes.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
 namespace {
 
-constexpr int kBoardHealthRequest = 13;
 constexpr int kMostSteps = 6;
 
 }  // namespace
@@ -18,7 +18,7 @@ constexpr int kMostSteps = 6;
 BoardHud::BoardHud(const BoardRun& run, Handlers handlers)
     : mRun(run),
       mHandlers(std::move(handlers)),
-      mCountdown([] { BrevaneServer::getSingleton().sendGetItems(kBoardHealthRequest); }) {}
+      mCountdown([] { BrevaneServer::getSingleton().sendGetItems(kHealthForBoard); }) {}
 
 void BoardHud::SetUserData() {
   const CUserData& user = mRun.user();

@@ -5,6 +5,7 @@
 #include "core/HostTools.h"
 #include "core/ui/Counts.h"
 #include "net/BrevaneServer.h"
+#include "net/RequestCodes.h"
 
 namespace velk {
 namespace {
@@ -14,11 +15,12 @@ using namespace GameTools;
 enum AlertId : int { kAlertHealthRefused = 8, kAlertNoIngots = 9, kAlertBuyHealth = 10, kAlertBuyDice = 11 };
 constexpr int kOk = 0;
 
-constexpr int kHealthPage = 109;
 constexpr int kDicePrice = 100;
 
 // The shop's row of ten dice.
-NetObjectPtr diceOrder() { return makeObject({{"p", 1}, {"p1", 3}, {"p2", 80003}, {"p3", 10}, {"p4", kDicePrice}}); }
+NetObjectPtr diceOrder() {
+  return makeObject({{"p", kBuyGoods}, {"p1", 3}, {"p2", 80003}, {"p3", 10}, {"p4", kDicePrice}});
+}
 
 }  // namespace
 

@@ -4,11 +4,15 @@
 
 #include <optional>
 
+#include "board/EventCodes.h"
 #include "board/map/Scenery.h"
 #include "core/UnitArmatures.h"
+#include "core/UnitLooks.h"
 
 namespace velk {
 namespace {
+
+using enum EventGroup;
 
 enum class Mirror { Never, FacingPath, FacingAway };
 
@@ -20,35 +24,38 @@ struct EventPicture {
   Mirror mirror = Mirror::Never;
 };
 
+// By their place in EVENT_PICKUP.
+constexpr std::string_view kPickups[] = {"img/imgEventItem11400.png",
+                                         "img/ui_78.png",
+                                         "img/ui_78.png",
+                                         "img/ui_82.png",
+                                         "img/ui_81.png",
+                                         "img/ui_80.png",
+                                         "img/ui_78.png",
+                                         "img/ui_79.png"};
+
 std::optional<EventPicture> pictureOf(int code) {
-  switch (code) {
-    case 6:
-    case 7:
-    case 8: return EventPicture{"ui/uiFbEventBoxOpen/ui_40.png", false};
-    case 14:
-    case 100: return EventPicture{"img/imgEventItem11400.png"};
-    case 101:
-    case 102:
-    case 106: return EventPicture{"img/ui_78.png"};
-    case 103: return EventPicture{"img/ui_82.png"};
-    case 104: return EventPicture{"img/ui_81.png"};
-    case 105: return EventPicture{"img/ui_80.png"};
-    case 107: return EventPicture{"img/ui_79.png"};
-    case 15: return EventPicture{"img/ui_38.png", true, 0.5f, Mirror::FacingPath};
-    case 30: return EventPicture{"img/eventMiao.png", false, 1, Mirror::FacingAway};
+  switch (eventGroup(code)) {
+    case EVENT_BOX: return EventPicture{"ui/uiFbEventBoxOpen/ui_40.png", false};
+    case EVENT_PICKUP: return EventPicture{kPickups[placeInGroup(code)]};
+    case EVENT_PIC14: return EventPicture{kPickups[0]};
+    case EVENT_PIC15: return EventPicture{"img/ui_38.png", true, 0.5f, Mirror::FacingPath};
+    case EVENT_MIAO: return EventPicture{"img/eventMiao.png", false, 1, Mirror::FacingAway};
     default: return std::nullopt;
   }
 }
 
 std::string armatureOf(int code) {
-  const auto within = [code](int first, int last) { return code >= first && code <= last; };
-  if (within(50, 54)) return "ani/aniFbEvent50";
-  if (within(60, 64)) return "ani/aniFbEvent014";
-  if (within(300, 301)) return "ani/aniFbEvent300";
-  if (within(108, 208) || code == 210 || code == 220 || code == 241 || within(600, 608)) {
-    return fmt::format("ani/aniFbEvent{}", code);
+  switch (eventGroup(code)) {
+    case EVENT_ANI50: return "ani/aniFbEvent50";
+    case EVENT_BALL: return "ani/aniFbEvent014";
+    case EVENT_ANI300: return "ani/aniFbEvent300";
+    case EVENT_PEACH:
+    case EVENT_COINS:
+    case EVENT_DECOR:
+    case EVENT_EFFECT: return fmt::format("ani/aniFbEvent{}", code);
+    default: return {};
   }
-  return {};
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ std::shared_ptr<Armature> makeEventArmature(int code) {
   const std::string folder = armatureOf(code);
   if (folder.empty()) return nullptr;
   auto armature = Armature::create(folder);
-  armature->setSpeed(kMapArmatureSpeed).play(0);
+  armature->setSpeed(kArmatureSpeed).play(0);
   return armature;
 }
 
@@ -77,7 +84,7 @@ bool CellObject::placePicture(Node& map, int code, Vec2 point, bool facesPath) {
 
 void CellObject::placeLeader(Node& map, int npcId, Vec2 point, float scale, bool facesLeft) {
   mCellObject = standOnMap(map, UnitArmatures::ReadArmatureNpc(npcId, 0), point);
-  mCellObject->setSpeed(kMapArmatureSpeed).play(0).setScale(facesLeft ? -scale : scale, scale);
+  mCellObject->setSpeed(kArmatureSpeed).play(0).setScale(facesLeft ? -scale : scale, scale);
   addShadow(map, point);
 }
 

@@ -10,6 +10,8 @@ namespace velk {
 
 inline constexpr std::string_view kStrongholdCellTable = "excel/velk.shanzhai_2.json";
 inline constexpr float kStrongholdScale = 0.5f;
+// The cell on which the hub and a raid open.
+inline constexpr int kStrongholdFirstLook = 3;
 
 // Rows of the stronghold's point table. Rows 0 to 5 are the party's places, by formation position.
 enum StrongholdPoint : int { kPeachTreePoint = 6, kMoneyTreePoint, kAltarPoint, kMinePoint, kTowerPoint };

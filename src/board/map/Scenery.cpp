@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/UnitLooks.h"
 #include "core/model/Random.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/armature/Armature.h"
@@ -35,12 +36,6 @@ void callCloudEnd(Node& cloud) {
 
 int mapZOrder(const Node& map, float y) { return static_cast<int>(map.contentSize().height + 900 - y); }
 
-std::shared_ptr<Sprite> makeShadow() {
-  auto shadow = Sprite::create("img/ui_83.png");
-  shadow->setOpacity(128);
-  return shadow;
-}
-
 void addStrongholdTiles(Node& map) {
   int z = 2;
   for (const Tile& tile : kStrongholdTiles) {
@@ -51,7 +46,7 @@ void addStrongholdTiles(Node& map) {
 }
 
 void addStrongholdGate(Node& map, Vec2 point) {
-  standOnMap(map, Armature::create("ani/aniFbEntry"), point, -1)->setSpeed(kMapArmatureSpeed).play(0);
+  standOnMap(map, Armature::create("ani/aniFbEntry"), point, -1)->setSpeed(kArmatureSpeed).play(0);
 }
 
 void addEventPad(Node& map, Vec2 point, int zShift) {

@@ -13,8 +13,6 @@ namespace velk {
 class Sprite;
 
 inline constexpr Size kStrongholdSize{1360, 1530};
-// The speed of every armature on a map.
-inline constexpr float kMapArmatureSpeed = 1.2f;
 
 // What stands lower on a map is drawn in front.
 int mapZOrder(const Node& map, float y);
@@ -24,8 +22,6 @@ Handle<T> standOnMap(Node& map, std::shared_ptr<T> object, Vec2 point, int zShif
   object->setPosition(point);
   return map.add(std::move(object), mapZOrder(map, point.y) + zShift, TAG_MAP_OBJECT);
 }
-
-std::shared_ptr<Sprite> makeShadow();
 
 // Lays the painting's tiles and gives the map their size.
 void addStrongholdTiles(Node& map);

@@ -41,6 +41,16 @@ enum NpcAtt : int {
 };
 
 inline constexpr int kDotCount = 7;
+inline constexpr int kEmptyDot = -1;
+
+// Star grades count from 0, and a hero wears one mark more than its grade.
+inline constexpr int kLastStar = 4;
+inline constexpr int kStarCount = kLastStar + 1;
+
+inline constexpr int kPartySize = 6;
+
+// A dungeon's index is its chapter times this, plus its stage.
+inline constexpr int kIndexesPerChapter = 100;
 
 // Indexes of a unit template's attributes.
 enum TmplAtt : int {
@@ -93,6 +103,7 @@ enum ItemId : int {
   ITEM_TONGQIAN = 10000,  // coins
   ITEM_YUANBAO = 10001,   // ingots
   ITEM_TAOZI = 21000,     // the first of the four experience peaches
+  ITEM_LAST_TAOZI = 21003,
   ITEM_DOT_MATERIAL = 22000,
   ITEM_SHAIZI = 23000,  // dice
   ITEM_LUCKY_POUCH = 25000,
@@ -112,8 +123,13 @@ enum ItemClass : int {
   ITEM_CLASS_LUCKY = 25,
 };
 
-// The refusals of purchases, in the hub and on a board.
-enum PurchaseError : int { RET_BUY_HP_REFUSED = 300000, RET_BUY_HP_NO_INGOTS = 300001, RET_NO_INGOTS = 600000 };
+// The refusals that both the hub and a board explain.
+enum SharedError : int {
+  RET_BUY_HP_REFUSED = 300000,
+  RET_BUY_HP_NO_INGOTS = 300001,
+  RET_HP_LOW = 500000,
+  RET_NO_INGOTS = 600000,
+};
 
 // Steps 0 to 19 are the stages of the tutorial fight.
 enum TeachStep : int {

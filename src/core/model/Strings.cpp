@@ -75,15 +75,6 @@ void mergeIdCount(IdCountList& pairs, IdCount more) {
   same->count = sat::add(same->count, more.count);
 }
 
-std::string IdCountsToStr(const IdCountList& pairs) {
-  std::string text;
-  for (const auto& [id, count] : pairs) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(id) + ',' + std::to_string(count);
-  }
-  return text;
-}
-
 std::string ChangeStrStr(std::string_view text, int a, std::string_view text1, int b, std::string_view text2) {
   return fillSlots(text, "%s", a, text1, b, text2);
 }

@@ -20,9 +20,8 @@ namespace GameTools {
 std::vector<int> StrToVector(std::string_view text, char separator = ',');
 std::vector<std::string> StrToVectorString(std::string_view text, char separator = ',');
 
-// Between "id,count,id,count" and its pairs; a lone number at the end is ignored.
+// The pairs of "id,count,id,count"; a lone number at the end is ignored.
 IdCountList StrToIdCounts(std::string_view text);
-std::string IdCountsToStr(const IdCountList& pairs);
 // Adds to the count of the pair with that id, or appends the pair.
 void mergeIdCount(IdCountList& pairs, IdCount more);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/map/Scenery.h"
+#include "core/UnitLooks.h"
 #include "core/model/Saturate.h"
 #include "core/ui/Counts.h"
 #include "hub/heroes/HeroViews.h"
@@ -25,7 +25,6 @@ constexpr float kFirstEventDelay = 2;
 constexpr float kEventPeriod = 15;
 constexpr int kLogEntries = 21;
 constexpr float kLogMargin = 30;
-constexpr int kWalk = 2;
 constexpr int kPartySpacing = 60;
 
 }  // namespace
@@ -47,7 +46,7 @@ bool ExpeditionPanel::EnterQuJingMenu() {
   return true;
 }
 
-void ExpeditionPanel::onClose() { Audio::playMusic("sound/home.mp3"); }
+void ExpeditionPanel::onClose() { Audio::playMusic(kHubMusic); }
 
 void ExpeditionPanel::callSendQuJingStartRequest() {
   request("QuJing", server().sendQuJing(makeObject({{"p", int{kStart}}})),
@@ -84,7 +83,7 @@ void ExpeditionPanel::drawParty() {
   for (auto place = -(std::ssize(party) / 2); const auto& entry : party) {
     const CNpc hero(entry, &user());
     const auto body = makeHeroArmature(hero, starOf(hero), 0.7f * user().GetWorldArmScale());
-    body->setSpeed(1).play(kWalk).setAnchor({0.5f, 0});
+    body->setSpeed(1).play(kRun).setAnchor({0.5f, 0});
     body->setPosition({static_cast<float>(place++ * kPartySpacing) + scene.width() / 2, 0.15f * scene.height()});
     body->add(makeShadow());
     scene.attach(body, hero.GetAtt(NPC_ATT_POS));

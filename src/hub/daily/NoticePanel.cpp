@@ -1,5 +1,6 @@
 #include "hub/daily/NoticePanel.h"
 
+#include "core/CPrintText.h"
 #include "core/model/Saturate.h"
 #include "core/ui/ScrollingLog.h"
 
@@ -14,10 +15,11 @@ void NoticePanel::RecvGongGao(const NetObjectPtr& reply) {
   const std::string notice = GameTools::GetSfsString(reply, "GongGao");
   const Ui view = mUi["svGongGao"].clearNodes();
 
-  TextBlock block{.box = {view.width() - 15, view.height()}, .instant = true};
-  view.innerHeight(static_cast<float>(sat::mul(block.fontSize, block.countLines(notice))));
-  block.box.height = view.inner().height();
-  block.print(view, {0, block.box.height}, notice, TAG_PRINT_LINE);
+  const TextBlock block{.box = {view.width() - 15, view.height()}, .instant = true};
+  const auto text = block.print(view, {}, notice, TAG_PRINT_LINE);
+  // Measured, since a line is higher than its font's size.
+  view.innerHeight(text->textHeight());
+  text->setPosition(0, view.inner().height());
   view.scrollToTop();
 }
 

@@ -54,7 +54,7 @@ void AllyList::addTeamRow(int index, const NetObjectPtr& team) {
   const NetObjectPtr leader = team->getArray("PlayerArray")->at(place);
 
   const Ui row = addPlayerRow(index, leader->getString("Name"), CNpc(leader->getObject("LeadHero"), &user()));
-  row.onClick([this, dungeon = team->getInt("Target"), id = team->getInt("Id")] { joinTeam(dungeon, id); });
+  row.onClick([this, team] { joinTeam(team->getInt("Target"), team->getInt("Id"), team->getInt("Leader")); });
   row["btnJqFbDetail"].active(false);
   for (const Ui& seat : row.all({"imgJqFbTeamPos1", "imgJqFbTeamPos2"})) seat.visible(true);
 }
@@ -70,11 +70,13 @@ void AllyList::menuFuBenConfirmFriendCallback(int heroId) {
   confirm("ChangeTN", mPanel.server().sendFbConfirmTeamFriend(heroId));
 }
 
-void AllyList::joinTeam(int dungeon, int team) {
+void AllyList::joinTeam(int dungeon, int team, int leader) {
+  mPanel.joiningTeam(leader);
   confirm("GetFbTeam", mPanel.server().sendTeamFbEnterRequest(dungeon, team));
 }
 
 void AllyList::menuTeamFbCreateCallback(int dungeon) {
+  mPanel.joiningTeam(user().roleInt("Id"));
   confirm("GetFbTeam", mPanel.server().sendTeamFbCreateRequest(dungeon));
 }
 

@@ -18,7 +18,7 @@ class AllyList : public ListPage {
   void addTeamRow(int index, const NetObjectPtr& team);
   void menuFuBenShowFriendDetailCallback(int index) const;
   void menuFuBenConfirmFriendCallback(int heroId);
-  void joinTeam(int dungeon, int team);
+  void joinTeam(int dungeon, int team, int leader);
   void menuTeamFbCreateCallback(int dungeon);
   void menuFuBenBackToBigFbCallback();
   // Leaves the list for the array that the reply brings.

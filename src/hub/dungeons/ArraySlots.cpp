@@ -25,14 +25,14 @@ constexpr int kHoldingHandTag = 7789;
 Ui ArraySlots::touchArea(int slot) const { return ui()("paneHeroBg{}", slot); }
 
 int ArraySlots::slotAt(Vec2 point) const {
-  for (int slot = 0; slot < kCount; ++slot) {
+  for (int slot = 0; slot < kPartySize; ++slot) {
     if (user().GetTeamUnLock(slot) && touchArea(slot).contains(point)) return slot;
   }
   return -1;
 }
 
 void ArraySlots::clear() const {
-  for (int slot = 0; slot < kCount; ++slot) {
+  for (int slot = 0; slot < kPartySize; ++slot) {
     const bool used = !isTeamMode() || slot >= kFirstTeamSlot;
     const bool open = isTeamMode() || user().GetTeamUnLock(slot);
     ui()("paneHero{}", slot).clearNodes().visible(used).enabled(used).touch(false);
@@ -48,17 +48,14 @@ void ArraySlots::showParty() const {
   if (const CRole* role = user().hero()) {
     for (const CNpc& hero : role->mUnits) stand(hero, hero.GetAtt(NPC_ATT_POS), hero.GetTemplate().GetName(), false);
   }
-  if (const NetObjectPtr entry = GetSfsObject(user().GetRoleData(), "FriendObj")) {
-    const CNpc hero(entry, &user());
-    stand(hero, hero.GetAtt(NPC_ATT_POS), hero.GetTemplate().GetName(), true);
-  }
+  if (const auto lent = user().lentHero()) stand(*lent, lent->GetAtt(NPC_ATT_POS), lent->GetTemplate().GetName(), true);
 }
 
 void ArraySlots::showTeam(const NetObjectPtr& team) const {
   clear();
   const std::vector<int> players = StrToVector(GetSfsString(team, "Player"));
   int seated = 0;
-  for (int place = 0; place < kCount - kFirstTeamSlot && place < std::ssize(players); ++place) {
+  for (int place = 0; place < kPartySize - kFirstTeamSlot && place < std::ssize(players); ++place) {
     if (players[place] < 0) continue;
     const NetObjectPtr member = GetSfsObject(GetSfsArray(team, "PlayerArray"), seated++);
     for (const NetObjectPtr& entry : GetSfsObjects(member, "TeamArr")) {
@@ -71,7 +68,7 @@ void ArraySlots::showTeam(const NetObjectPtr& team) const {
 }
 
 void ArraySlots::stand(const CNpc& hero, int slot, const std::string& name, bool lent) const {
-  if (slot < 0 || slot >= kCount) return;
+  if (slot < 0 || slot >= kPartySize) return;
   if (lent) ui()("imgHeroBg{}", slot).picture("img/ui_213.png");
   // A lent hero may have a place that the player's own heroes cannot take yet.
   ui().find(fmt::format("imgLock{}", slot)).visible(false);
@@ -79,7 +76,7 @@ void ArraySlots::stand(const CNpc& hero, int slot, const std::string& name, bool
   const float scale = user().GetWorldUiArmScale();
   const Ui holder = ui()("paneHero{}", slot).clearNodes();
   const auto body = holder.attach(makeHeroArmature(hero, starOf(hero), scale));
-  body->setSpeed(1.2f).play(1).setPosition(holder.width() / 2, 0);
+  body->setSpeed(kArmatureSpeed).play(kCheer).setPosition(holder.width() / 2, 0);
 
   // The places are in screen points, like the letters.
   const auto caption = [&](const std::string& text, float y) {

@@ -10,8 +10,6 @@ namespace velk {
 
 class ArraySlots : public DungeonPage {
  public:
-  static constexpr int kCount = 6;
-
   using DungeonPage::DungeonPage;
 
   // The role record's party and its lent hero.

@@ -13,8 +13,6 @@ class CUserData;
 class DungeonPanel;
 class Json;
 
-inline constexpr int kStagesPerChapter = 100;
-
 class DungeonPage {
  public:
   explicit DungeonPage(DungeonPanel& panel) : mPanel(panel) {}

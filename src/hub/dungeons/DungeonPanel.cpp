@@ -83,6 +83,7 @@ void DungeonPanel::dropAwaitedList() const {
 }
 
 void DungeonPanel::SendGetFriendHeroList() {
+  mTeamLeader.reset();
   mUi["paneFbBtnArray"].active(false);
   const auto backToStages = [this] { mStages.SetFbBig(); };
   if (isTeamMode()) {
@@ -125,7 +126,7 @@ void DungeonPanel::leaveTeam(LeavingFor reason) {
   if (!mTeamLeader) return;
   server().sendTeamFbQuitRequest(mTeamDungeon, *mTeamLeader, static_cast<int>(reason));
   mTeamLeader.reset();
-  mUi["paneTeamFbWait"].visible(reason == LeavingFor::Hub);
+  if (reason != LeavingFor::Hub) mUi["paneTeamFbWait"].visible(false);
 }
 
 void DungeonPanel::RecvRemoveTeam(const NetObjectPtr&) {

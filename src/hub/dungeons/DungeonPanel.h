@@ -48,6 +48,8 @@ class DungeonPanel : public Panel {
   void SendGetNpcList(int slot);
   void callFbArrayIn() { mArray.callFbArrayIn(); }
 
+  // The server may seat the player from here on, so leaving has to tell it even before it has answered.
+  void joiningTeam(int leader) { mTeamLeader = leader; }
   void joinedTeam(int dungeon, int leader);
   void leaveTeam(LeavingFor reason);
 
@@ -61,7 +63,7 @@ class DungeonPanel : public Panel {
   FbMode mFbMode = FbMode::Story;
   bool mWantsStages = false;
   int mTeamDungeon = 0;
-  // Set while the player is in a team.
+  // Set while the player is in a team, or has asked to be.
   std::optional<int> mTeamLeader;
 
   StageList mStages{*this};

@@ -1,10 +1,9 @@
 #include "hub/dungeons/PartyArray.h"
 
-#include "core/Sounds.h"
 #include "hub/dungeons/DungeonPanel.h"
 #include "hub/guide/HubTutorial.h"
+#include "hub/heroes/HeroViews.h"
 #include "platform/engine/actions/Actions.h"
-#include "platform/engine/audio/Audio.h"
 
 namespace velk {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 using namespace GameTools;
 
 constexpr float kSlideSeconds = 0.2f;
-constexpr Color kHeldTint{153, 153, 153};
 constexpr int kCallPauseSeconds = 59;
 constexpr char kCallTimer[] = "CallManWaitSec";
 
@@ -40,7 +38,7 @@ void PartyArray::callFbArrayIn(const NetObjectPtr& reply) {
   ui()["btnEnterFb"].active(true).pressEffect().onClick([this] { ConfirmEnterFb(); });
   ui()["btnCallMan"].active(false);
   for (const Ui& part : ui().all({"imgArrayTitle", "paneArrayHelp"})) part.visible(!isTeamMode());
-  for (int slot = 0; slot < ArraySlots::kCount; ++slot) {
+  for (int slot = 0; slot < kPartySize; ++slot) {
     mSlots.touchArea(slot).onTouch([this, slot](const Touch& touch) { menuFuBenChangeNpcCallback(slot, touch); });
   }
 
@@ -97,30 +95,25 @@ void PartyArray::slideAway() const {
   for (const SlidingPart& part : kSlidingParts) {
     array[part.name].stopActions().run(act::moveTo(kSlideSeconds, part.restIn(array) + part.away));
   }
-  for (int slot = 0; slot < ArraySlots::kCount; ++slot) mSlots.touchArea(slot).touch(false);
+  for (int slot = 0; slot < kPartySize; ++slot) mSlots.touchArea(slot).touch(false);
   array["btnEnterFb"].touch(false);
 }
 
 void PartyArray::menuFuBenChangeNpcCallback(int slot, const Touch& touch) {
-  if (touch.phase == TouchPhase::Moved) return;
-  mSlots.touchArea(slot).color(touch.phase == TouchPhase::Began ? kHeldTint : kWhite);
-  if (touch.phase == TouchPhase::Began) {
-    Audio::playEffect("sound/btn-press.wav");
-  } else if (touch.phase == TouchPhase::Ended) {
-    playClick();
+  const auto onTap = [&] {
     if (!isLesson()) replaceHero(slot);
-  } else {
-    Audio::playEffect("sound/btn-release.wav");
+  };
+  const auto onDrop = [&] {
     if (const int target = mSlots.slotAt(touch.position); target >= 0 && target != slot) moveHero(slot, target);
-  }
+  };
+  followPlaceTouch(mSlots.touchArea(slot), touch, onTap, onDrop);
 }
 
 void PartyArray::replaceHero(int slot) {
   closeStory();
   slideAway();
   mPanel.turnAfter(kSlideSeconds, [this, slot] {
-    const NetObjectPtr lent = GetSfsObject(user().GetRoleData(), "FriendObj");
-    if (lent && CNpc(lent, &user()).GetAtt(NPC_ATT_POS) == slot) {
+    if (const auto lent = user().lentHero(); lent && lent->GetAtt(NPC_ATT_POS) == slot) {
       mPanel.SendGetFriendHeroList();
     } else {
       mPanel.SendGetNpcList(slot);

@@ -28,7 +28,7 @@ void StageDetail::menuFuBenShowFbDetailCallback(std::string_view title, int chap
   mFbDetailPanel = Ui::load("ui/uiFbDetail/uiFbDetail.json").addTo(mPanel.world().uiGroup());
   mFbDetailPanel["labelUiFbDetailTitle"].text(title);
   mFbDetailPanel["labelTeamFbNote"].visible(isTeamMode());
-  if (!isTeamMode()) tellStory(chapter * kStagesPerChapter + stage);
+  if (!isTeamMode()) tellStory(chapter * kIndexesPerChapter + stage);
   mFbDetailPanel["btnUiFbDetailClose"].pressEffect().touch(true).onClick([this] { menuFbShowDetailCloseCallback(); });
 }
 

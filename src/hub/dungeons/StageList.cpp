@@ -14,7 +14,7 @@ constexpr int kLowestTeamLevel = 10;
 
 }  // namespace
 
-int StageList::newestChapter() const { return std::max(user().GetFbBigMaxCount(), 0) / kStagesPerChapter; }
+int StageList::newestChapter() const { return std::max(user().GetFbBigMaxCount(), 0) / kIndexesPerChapter; }
 
 void StageList::showNewestChapter() {
   mFbChapter = newestChapter();
@@ -46,8 +46,8 @@ void StageList::SetFbBig() {
 int StageList::rowCount() const {
   if (isTeamMode()) return std::min(newestChapter(), user().mStrFbTeam.size());
   const int stages = mFbChapter < newestChapter() ? user().GetFbSmallMaxCount(mFbChapter)
-                                                  : user().GetFbBigMaxCount() % kStagesPerChapter + 1;
-  return std::clamp(stages, 0, kStagesPerChapter);
+                                                  : user().GetFbBigMaxCount() % kIndexesPerChapter + 1;
+  return std::clamp(stages, 0, kIndexesPerChapter);
 }
 
 void StageList::showChapter() {
@@ -91,7 +91,7 @@ void StageList::addStageRow(int index, int stage) {
   row["imgJqFbTeam"].visible(!story);
 
   const Json& titles = story ? user().mStrFbSmall : user().mStrFbTeam;
-  const int titleRow = story ? findStageRow(titles, mFbChapter * kStagesPerChapter + stage) : stage;
+  const int titleRow = story ? findStageRow(titles, mFbChapter * kIndexesPerChapter + stage) : stage;
   const Ui title = row["labelJqFbTitle"];
   if (titleRow >= 0) title.text(titles[titleRow]["chn"].asString());
 
@@ -106,7 +106,7 @@ void StageList::menuFuBenJqCallback(int stage) {
   if (isTeamMode()) {
     mPanel.turnAfter(slideRowsOut(), [this, stage] { mPanel.SendGetFbTeamList(stage); });
   } else {
-    user().SetNextFbIndex(mFbChapter * kStagesPerChapter + stage);
+    user().SetNextFbIndex(mFbChapter * kIndexesPerChapter + stage);
     mPanel.turnAfter(slideRowsOut(), [this] { mPanel.SendGetFriendHeroList(); });
   }
 }

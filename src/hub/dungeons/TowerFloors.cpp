@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CUserData.h"
+#include "core/UnitLooks.h"
 #include "hub/VantoGUIWorld.h"
 #include "hub/stronghold/StrongholdMap.h"
 #include "platform/engine/armature/Armature.h"
@@ -95,7 +96,7 @@ void TowerFloors::bringPartyIn(const Ui& storey) const {
   // Those at the back first.
   for (std::size_t i = std::min(party.size(), std::size(kPartySpread)); i-- > 0;) {
     const auto hero = storey.attach(party[i].armature, kParty, kParty);
-    hero->setSpeed(1.2f).play(0);
+    hero->setSpeed(kArmatureSpeed).play(kStand);
     hero->setScale(mWorld.user().GetWorldArmScale()).setPosition(kPartyPoint + kPartySpread[i]).setVisible(false);
   }
   addSmoke(storey, true);

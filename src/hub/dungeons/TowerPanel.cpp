@@ -16,7 +16,7 @@ enum TowerRequest : int { kOpen = 0, kMove = 1, kReport = 2 };
 enum TowerMove : int { kFight = 0, kFly = 1 };
 constexpr int kWon = 1;
 
-enum TowerError : int { RET_WDD_FLY_REFUSED = 400100, RET_HP_LOW = 500000 };
+constexpr int RET_WDD_FLY_REFUSED = 400100;
 constexpr Refusal kRefusals[] = {
     {RET_WDD_FLY_REFUSED, TEXT_NO_COINS, ALERT_SHOP_COINS},
     {RET_HP_LOW, TEXT_HP_LOW, ALERT_BUY_HP},
@@ -140,7 +140,7 @@ void TowerPanel::endFight() {
   std::exchange(mFight, nullptr)->removeFromParent();
   mWorld.SetStat(WORLD_STAT_IDLE);
   mUi["paneWdd1"].touch(false);
-  Audio::playMusic("sound/home.mp3");
+  Audio::playMusic(kHubMusic);
   // An answer that is still on its way draws the floors when it comes.
   if (const NetObjectPtr reply = std::exchange(mWddReply, {})) RecvWddLogic(reply);
 }

@@ -5,13 +5,14 @@
 
 #include "core/CUserData.h"
 #include "hub/VantoGUIWorld.h"
+#include "hub/heroes/SummonPanel.h"
 #include "net/BrevaneServer.h"
+#include "net/RequestCodes.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
 namespace {
 
-constexpr int kSummonPrice = 288;
 constexpr double kBowlLifeMs = 86'400'000;
 
 constexpr std::string_view kSwitchedButtons[] = {
@@ -22,7 +23,7 @@ constexpr std::string_view kSwitchedButtons[] = {
 }  // namespace
 
 HubBar::HubBar(VantoGUIWorld& world)
-    : mWorld(world), mCountdown([] { BrevaneServer::getSingleton().sendGetItems(kHealthRequest); }) {
+    : mWorld(world), mCountdown([] { BrevaneServer::getSingleton().sendGetItems(kHealthForHub); }) {
   AddWorldUi();
 }
 
@@ -75,8 +76,8 @@ void HubBar::showDots() {
       stronghold && stronghold->contains("DefenseNewAlert")) {
     SetDefenseAlert(stronghold->getInt("DefenseNewAlert") == 1 ? 1 : user.GetDefenseAlert());
   }
-  if (user.holdsAnyOf(ITEM_TAOZI, ITEM_TAOZI + 3)) mWorldUi["imgXiuxianDot"].visible(true);
-  if (user.GetItemNum(ITEM_YUANBAO) >= kSummonPrice) mWorldUi["imgChouDot"].visible(true);
+  if (user.holdsAnyOf(ITEM_TAOZI, ITEM_LAST_TAOZI)) mWorldUi["imgXiuxianDot"].visible(true);
+  if (user.GetItemNum(ITEM_YUANBAO) >= SummonPanel::kSinglePrice) mWorldUi["imgChouDot"].visible(true);
   mWorldUi["imgMissionDot"].visible(std::ranges::count(GameTools::StrToVector(user.roleString("Task")), 0) > 0);
 }
 

@@ -12,9 +12,6 @@ class VantoGUIWorld;
 
 class HubBar {
  public:
-  // The "p" of the "GetItems" request that asks for the regenerated health.
-  static constexpr int kHealthRequest = 12;
-
   explicit HubBar(VantoGUIWorld& world);
 
   Ui ui() const { return mWorldUi; }

@@ -22,19 +22,17 @@ constexpr int kHintPauseSeconds = 200;
 constexpr int kFirstBook = ITEM_CLASS_BOOK * 1000;
 constexpr int kLastBook = kFirstBook + 22;
 
-// A hint's kind is the cultivation page that it leads to.
-enum HintKind { kLevelHint, kSkillHint, kBookHint };
-
-std::optional<HintKind> hintFor(const CNpc& hero, const CUserData& user) {
+// The cultivation page on which the hero could be made stronger.
+std::optional<CultivationOp> hintFor(const CNpc& hero, const CUserData& user) {
   const int level = hero.GetAtt(NPC_ATT_LEVEL);
   const int star = hero.GetAtt(NPC_ATT_STAR);
   const auto lags = [&](int skill) { return std::int64_t{hero.GetAtt(skill)} + 1 < level; };
-  if (level < user.roleInt("Lv") && user.holdsAnyOf(ITEM_TAOZI, ITEM_TAOZI + 3)) return kLevelHint;
+  if (level < user.roleInt("Lv") && user.holdsAnyOf(ITEM_TAOZI, ITEM_LAST_TAOZI)) return XIUXIAN_LEVEL_PAGE;
   if (lags(NPC_ATT_SKILL1_LV) || (star == 1 && lags(NPC_ATT_OPEN_SKILL_LV)) || (star == 3 && lags(NPC_ATT_SKILL2_LV))) {
-    return kSkillHint;
+    return XIUXIAN_SKILL_PAGE;
   }
   for (int slot = NPC_ATT_DOT0; slot <= NPC_ATT_DOT6; ++slot) {
-    if (hero.GetAtt(slot) == -1 && user.holdsAnyOf(kFirstBook, kLastBook)) return kBookHint;
+    if (hero.GetAtt(slot) == kEmptyDot && user.holdsAnyOf(kFirstBook, kLastBook)) return XIUXIAN_BOOK_PAGE;
   }
   return std::nullopt;
 }

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "core/CUserData.h"
+#include "core/Sounds.h"
+#include "core/ui/Tints.h"
 #include "hub/VantoGUIWorld.h"
 #include "platform/engine/armature/Armature.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace velk {
 namespace {
@@ -24,8 +27,6 @@ std::vector<CNpc> heroListOf(const NetObjectPtr& reply, const CUserData& user) {
 
 int starOf(const CNpc& hero) { return std::clamp(hero.GetAtt(NPC_ATT_STAR), 0, kLastStar); }
 
-std::string portraitOf(int npc) { return fmt::format("img/touxiang_{}.png", npc); }
-
 std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
   const CSkill* skill = user.skill(hero.GetTemplate().GetAtt(slot.skill));
   return skill ? skill->GetName() : "";
@@ -39,7 +40,7 @@ std::string skillDescription(const CUserData& user, const CNpc& hero, const Skil
 
 std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale) {
   auto body = CUserData::ReadArmatureNpc(hero.GetTemplate().GetAtt(TMPL_ATT_ID), star);
-  body->onFrameEvent(VantoGUIWorld::OnArmAniEnd).play(0).setScale(scale);
+  body->onFrameEvent(VantoGUIWorld::OnArmAniEnd).play(kStand).setScale(scale);
   return body;
 }
 
@@ -71,9 +72,27 @@ Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start) {
   return name;
 }
 
+void followPlaceTouch(const Ui& place, const Touch& touch, const std::function<void()>& onTap,
+                      const std::function<void()>& onDrop) {
+  if (touch.phase == TouchPhase::Moved) return;
+  place.color(touch.phase == TouchPhase::Began ? kGreyedOut : kWhite);
+  if (touch.phase == TouchPhase::Began) {
+    Audio::playEffect("sound/btn-press.wav");
+  } else if (touch.phase == TouchPhase::Ended) {
+    playClick();
+    onTap();
+  } else {
+    Audio::playEffect("sound/btn-release.wav");
+    onDrop();
+  }
+}
+
 void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend) {
   const int star = starOf(hero);
-  pedestal.attach(makeHeroArmature(hero, star, scale))->setSpeed(1.2f).play(1).setPosition(kFeetOnPedestal);
+  pedestal.attach(makeHeroArmature(hero, star, scale))
+      ->setSpeed(kArmatureSpeed)
+      .play(kCheer)
+      .setPosition(kFeetOnPedestal);
   const auto caption = [&](const std::string& text, int y) {
     return pedestal.add(Ui::makeLabel(text, 20), kCaptionZ, kCaptionZ).outline().position(0, y);
   };

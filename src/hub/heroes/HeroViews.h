@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/UnitLooks.h"
 #include "core/model/CNpc.h"
 #include "platform/engine/ui/Ui.h"
 
@@ -14,8 +16,6 @@ namespace velk {
 class Armature;
 class CUserData;
 
-inline constexpr int kLastStar = 4;
-inline constexpr int kStarCount = kLastStar + 1;
 inline constexpr std::string_view kStarMark = "img/ui_178.png";
 
 struct SkillSlot {
@@ -33,9 +33,8 @@ inline constexpr std::array<SkillSlot, 3> kSkillSlots = {{
 // The units of a reply's "HeroList".
 std::vector<CNpc> heroListOf(const NetObjectPtr& reply, const CUserData& user);
 
-// From 0 to kLastStar, whatever the server sent. A hero wears one mark more than its grade.
+// From 0 to kLastStar, whatever the server sent.
 int starOf(const CNpc& hero);
-std::string portraitOf(int npc);
 
 // Empty for a skill that the table lacks.
 std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
@@ -52,6 +51,10 @@ float starMarksWidth(int star);
 
 // Portrait, name, level and stars on a list row whose middle line starts under the portrait at `start`. Gives the name.
 Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start);
+
+// A touch on a place of the party, which is dim while held: a tap, or a drag that ends somewhere else.
+void followPlaceTouch(const Ui& place, const Touch& touch, const std::function<void()>& onTap,
+                      const std::function<void()>& onDrop);
 
 // Adds the cheering hero to a pedestal, with name, level and stars.
 void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend);

@@ -17,7 +17,6 @@ constexpr int kPageCount = 3;
 constexpr int kFirstLockedSlot = 3;
 constexpr int kLeaderTag = 1;
 constexpr int kFirstVoiceRow = 2;
-constexpr Color kHeld{153, 153, 153};
 constexpr std::string_view kPedestal = "ui/uiTeam/ui_176.png";
 
 }  // namespace
@@ -37,7 +36,7 @@ void LineupPanel::EnterTeamMenu() {
     mUi("cbTeam{}", page).active(page == 0).onToggle([this, page](bool) { menuTeamIndexCallback(page); });
   }
   SetTeamPage(0);
-  for (int slot = kFirstLockedSlot; slot < kSlotCount; ++slot) {
+  for (int slot = kFirstLockedSlot; slot < kPartySize; ++slot) {
     const bool open = user().GetTeamUnLock(slot);
     mUi("imgLock{}", slot).visible(!open);
     mUi("labelLock{}", slot).visible(!open);
@@ -80,9 +79,7 @@ void LineupPanel::RecvTeam(const NetObjectPtr& reply) {
   if (const CRole* party = user().hero()) {
     for (const CNpc& hero : party->mUnits) showHero(hero, false, arrivedAt);
   }
-  if (const auto lent = GameTools::GetSfsObject(user().GetRoleData(), "FriendObj")) {
-    showHero({lent, &user()}, true, arrivedAt);
-  }
+  if (const auto lent = user().lentHero()) showHero(*lent, true, arrivedAt);
   guide();
 }
 
@@ -99,7 +96,7 @@ void LineupPanel::readCandidates(const NetObjectPtr& reply) {
 
 void LineupPanel::clearSlots() {
   mSlots = {};
-  for (int slot = 0; slot < kSlotCount; ++slot) {
+  for (int slot = 0; slot < kPartySize; ++slot) {
     const bool open = user().GetTeamUnLock(slot);
     mUi("paneTeam{}", slot).removeChild(kLeaderTag).touch(open).onTouch([this, slot](const Touch& touch) {
       menuTeamPressOpenNpcList(slot, touch);
@@ -111,7 +108,7 @@ void LineupPanel::clearSlots() {
 
 void LineupPanel::showHero(const CNpc& hero, bool isFriend, int arrivedAt) {
   const int slot = hero.GetAtt(NPC_ATT_POS);
-  if (slot < 0 || slot >= kSlotCount || mSlots[slot].heroId != kNobody) return;
+  if (slot < 0 || slot >= kPartySize || mSlots[slot].heroId != kNobody) return;
   mSlots[slot] = {hero.GetAtt(NPC_ATT_HERO_ID), isFriend};
   const Ui pane = mUi("paneTeam{}", slot).touch(!isInLesson());
   if (!isFriend) mLessonSlot = pane;
@@ -136,21 +133,15 @@ void LineupPanel::greet(const CNpc& hero, const Ui& pedestal) const {
 }
 
 void LineupPanel::menuTeamPressOpenNpcList(int slot, const Touch& touch) {
-  if (touch.phase == TouchPhase::Moved) return;
-  mUi("paneTeam{}", slot).color(touch.phase == TouchPhase::Began ? kHeld : kWhite);
-  if (touch.phase == TouchPhase::Began) {
-    Audio::playEffect("sound/btn-press.wav");
-  } else if (touch.phase == TouchPhase::Ended) {
-    playClick();
-    openPicker(slot);
-  } else {
-    Audio::playEffect("sound/btn-release.wav");
+  const auto onDrop = [&] {
     if (!isInLesson()) drop(slot, touch.position);
-  }
+  };
+  followPlaceTouch(
+      mUi("paneTeam{}", slot), touch, [&] { openPicker(slot); }, onDrop);
 }
 
 void LineupPanel::drop(int from, Vec2 point) {
-  for (int to = 0; to < kSlotCount; ++to) {
+  for (int to = 0; to < kPartySize; ++to) {
     if (to == from || !user().GetTeamUnLock(to) || !mUi("paneTeam{}", to).contains(point)) continue;
     return send({{"p", int{kMoveHero}}, {"p1", from}, {"p2", to}});
   }

@@ -16,7 +16,6 @@ class LineupPanel : public Panel {
   void RecvTeam(const NetObjectPtr& reply);
 
  private:
-  static constexpr int kSlotCount = 6;
   static constexpr int kNobody = -1;
 
   struct Slot {
@@ -44,7 +43,7 @@ class LineupPanel : public Panel {
   bool isInLesson() const;
   void guide() const;
 
-  std::array<Slot, kSlotCount> mSlots;
+  std::array<Slot, kPartySize> mSlots;
   std::vector<Candidate> mHeroList;
   std::vector<Candidate> mFbFriendList;
   // Whether the panel was opened for the tutorial's lesson, and the place at which the hand points in it.

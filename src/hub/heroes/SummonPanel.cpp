@@ -11,8 +11,6 @@ namespace {
 enum SummonKind : int { kSingle = 1, kTenfold = 5 };
 enum BallMovement : int { kFlare = 0, kFloat = 1 };
 
-constexpr int kSinglePrice = 288;
-constexpr int kTenfoldPrice = 1440;
 constexpr int kBallCount = 7;
 
 }  // namespace

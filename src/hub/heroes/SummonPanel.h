@@ -8,6 +8,10 @@ namespace velk {
 
 class SummonPanel : public Panel {
  public:
+  // In ingots.
+  static constexpr int kSinglePrice = 288;
+  static constexpr int kTenfoldPrice = 1440;
+
   explicit SummonPanel(VantoGUIWorld& world) : Panel(world, "ui/uiQingshen/uiQingshen.json") {}
 
   void menuQingshenCallback();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CUserData.h"
+#include "core/UnitLooks.h"
 #include "hub/heroes/HeroViews.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/armature/Armature.h"
@@ -39,7 +40,7 @@ void SummonReveal::start(const Ui& panel, const CUserData& user, std::string_vie
     const int star = std::clamp(grade, 0, kLastStar);
     const auto addCopy = [&, model = npc](int tag, Blend blend) {
       const auto copy = stage.attach(CUserData::ReadArmatureNpc(model, star), tag, tag);
-      copy->setSpeed(1.2f).play(0).setBlend(blend).setOpacity(0).setPosition(spot);
+      copy->setSpeed(kArmatureSpeed).play(kStand).setBlend(blend).setOpacity(0).setPosition(spot);
       return copy;
     };
     const int tag = kFirstHeroTag + 2 * static_cast<int>(mArrivals.size());

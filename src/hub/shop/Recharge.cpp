@@ -6,6 +6,7 @@
 #include "core/HostTools.h"
 #include "net/BrevaneServer.h"
 #include "net/GameProxy.h"
+#include "net/RequestCodes.h"
 #include "platform/base/Log.h"
 
 namespace velk {

@@ -11,9 +11,6 @@ namespace velk {
 class CUserData;
 class PayCallBack;
 
-// The "p" of a "Chong" request and of its reply.
-enum Purchase : int { kPollOrder = -3, kPlaceOrder = -2, kCredited = 0, kBuyGoods = 1 };
-
 // It goes on when the shop closes, and ends with the hub.
 class Recharge {
  public:

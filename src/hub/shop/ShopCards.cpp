@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CUserData.h"
+#include "core/ui/Counts.h"
 
 namespace velk {
 namespace {
@@ -36,21 +37,13 @@ Ui addCard(const Ui& list, int index, const Ui& picture) {
   return card;
 }
 
-// A sign with its digits to the right, the two centred together across the card.
-void addFigure(const Ui& card, float y, const Ui& sign, const Ui& digits) {
-  const float signWidth = sign.width() * sign.scale().x;
-  const float left = -(signWidth + digits.width() * digits.scale().x) / 2;
-  card.add(sign, 4).anchor(0, 0.5f).position(left, y);
-  card.add(digits, 4).anchor(0, 0.5f).position(left + signWidth, y);
-}
-
 void addAmount(const Ui& card, const Ui& sign, int amount, float scale) {
-  addFigure(card, card.height() / 2 - 25, sign, Ui::makeDigits(amount, "img/ui_315.png", {30, 48}).scale(scale));
+  addFigure(card, {0, card.height() / 2 - 25}, sign, kAmountDigits.make(amount).scale(scale));
 }
 
 void addPrice(const Ui& card, std::string_view currency, int price) {
-  addFigure(card, plateY() + kPlateHeight / 2, Ui::makeImage(currency).scale(0.5f),
-            Ui::makeDigits(price, "img/ui_398.png", {41, 50}).scale(0.4f));
+  addFigure(card, {0, plateY() + kPlateHeight / 2}, Ui::makeImage(currency).scale(0.5f),
+            kPriceDigits.make(price).scale(0.4f));
 }
 
 }  // namespace

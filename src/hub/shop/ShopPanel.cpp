@@ -8,7 +8,6 @@ namespace {
 
 enum ShopTab : int { kPacksTab, kGoodsTab, kGuideTab, kCodeTab, kTabCount };
 
-constexpr int kHealthPage = 109;
 constexpr int kHealthPrice = 100;
 constexpr std::size_t kMaxCodeBytes = 32;
 
@@ -160,12 +159,10 @@ void ShopPanel::RecvDui(const NetObjectPtr& reply) {
   alert().ShowAlert(TEXT_CODE_REDEEMED);
 }
 
-// On the bar, in the shop, and on a summon panel that lies under it.
 void ShopPanel::showBalances() {
   bar().showValues();
   mUi.find("labelShopTongqian").text(user().GetItemNum(ITEM_TONGQIAN));
   mUi.find("labelShopYuanbao").text(user().GetItemNum(ITEM_YUANBAO));
-  mWorld.uiGroup().find("labelQingYuanbao").text(user().GetItemNum(ITEM_YUANBAO));
 }
 
 }  // namespace velk

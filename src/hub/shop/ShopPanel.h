@@ -4,12 +4,9 @@
 #include "hub/frame/Panel.h"
 #include "hub/shop/Recharge.h"
 #include "hub/shop/ShopCards.h"
+#include "net/RequestCodes.h"
 
 namespace velk {
-
-inline constexpr int kRechargePage = 100;
-inline constexpr int kCoinPage = 105;
-inline constexpr int kDotMaterialPage = 107;
 
 // It opens over the hub or over any other panel, and leaves that as it was.
 class ShopPanel : public Panel {

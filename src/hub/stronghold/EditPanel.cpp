@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "board/EventCodes.h"
+#include "core/ui/Counts.h"
+#include "core/ui/Tints.h"
 #include "hub/guide/HubTutorial.h"
 #include "hub/stronghold/StrongholdMap.h"
 
@@ -14,7 +17,6 @@ constexpr int kEventCards = 9;
 // An event is sold as the item with this id plus its code.
 constexpr int kEventItemBase = 19000;
 constexpr float kSlideSeconds = 0.1f;
-constexpr Color kOutOfLesson{153, 153, 153};
 
 struct Pack {
   int upper;
@@ -42,14 +44,8 @@ Ui addPlate(const Ui& card, Size size, int opacity) {
   return card.add(plate, 3, 3).position((card.width() - size.width) / 2, 10);
 }
 
-// An icon and a number, together centred on a point.
-void addFigure(const Ui& parent, Vec2 centre, std::string_view picture, float iconScale, int number) {
-  constexpr float kDigitScale = 0.4f;
-  const Ui icon = parent.add(Ui::makeImage(picture), 4).scale(iconScale).anchor(0, 0.5f);
-  const Ui digits = parent.add(Ui::makeDigits(number, "img/ui_398.png", {41, 50}), 4).scale(kDigitScale);
-  const float iconWidth = icon.width() * iconScale;
-  icon.position(centre - Vec2((iconWidth + digits.width() * kDigitScale) / 2, 0));
-  digits.anchor(0, 0.5f).position(icon.position() + Vec2(iconWidth, 0));
+void addPrice(const Ui& parent, Vec2 centre, std::string_view currency, float iconScale, int price) {
+  addFigure(parent, centre, Ui::makeImage(currency).scale(iconScale), kPriceDigits.make(price).scale(0.4f));
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ void EditPanel::EnterShanzhaiEditFromWorld() {
   if (isGuided()) {
     quit.touch(false).shader(Shader::Gray);
     for (const int other : {kPacks, kCharms}) {
-      mUi("paneShanzhaiItem{}", other).touch(false).cascadeColor().color(kOutOfLesson);
+      mUi("paneShanzhaiItem{}", other).touch(false).cascadeColor().color(kGreyedOut);
     }
     pointAt(mUi["paneShanzhaiItem1"], Hand::Mirrored);
   }
@@ -93,13 +89,14 @@ void EditPanel::menuShanzhaiItemCallback(int category) {
 
 void EditPanel::CallShanzhaiItemIn(int category) {
   categories().visible(false).touch(false);
-  const Size step = [card = Ui::pictureSize("img/ui_253.png")] { return Size(card.width + 2, card.height + 2); }();
+  const Size face = Ui::pictureSize("img/ui_253.png");
+  const Size step{face.width + 2, face.height + 2};
   const int count = category == kPacks ? static_cast<int>(std::size(kPackFigures)) : kEventCards;
   const int columns = (count + 1) / 2;
   const Ui inner = cards().visible(true).clearChildren().innerSize({columns * step.width, 2 * step.height}).inner();
 
   for (int i = 0; i < count; ++i) {
-    const Ui card = inner.add(Ui::makePanel({step.width - 2, step.height - 2})).picture("img/ui_253.png");
+    const Ui card = inner.add(Ui::makePanel(face)).picture("img/ui_253.png");
     card.name(fmt::format("paneShanzhaiCard{}", i));
     card.position(kDesignSize.width + i / 2 * step.width, inner.height() - step.height * (i % 2 + 1));
     card.add(Ui::makeImage("img/ui_254.png")).position(card.center());
@@ -107,9 +104,9 @@ void EditPanel::CallShanzhaiItemIn(int category) {
       fillPackCard(card, i);
       continue;
     }
-    fillEventCard(card, (category == kTraps ? 200 : 600) + i);
+    fillEventCard(card, (category == kTraps ? EVENT_EFFECT_200 : EVENT_EFFECT_600) + i);
     if (isGuided() && i == 0) pointAt(card.z(1), Hand::Mirrored);
-    if (isGuided() && i > 0) card.touch(false).cascadeColor().color(kOutOfLesson);
+    if (isGuided() && i > 0) card.touch(false).cascadeColor().color(kGreyedOut);
   }
   inner.x(0);
   MoveChild(inner, 0, -kDesignSize.width, false, kSlideSeconds);
@@ -118,9 +115,9 @@ void EditPanel::CallShanzhaiItemIn(int category) {
 void EditPanel::fillPackCard(const Ui& card, int index) {
   addTitle(card, user().text(TEXT_INGOT_PACK_FIRST + index));
   card.add(Ui::makeImage(fmt::format("img/ui_{}.png", 295 + index))).position(card.center());
-  addFigure(card, {card.width() / 2, card.height() - 48}, "img/ui_301.png", 0.25f, kPackFigures[index].upper);
+  addPrice(card, {card.width() / 2, card.height() - 48}, "img/ui_301.png", 0.25f, kPackFigures[index].upper);
   const Ui plate = addPlate(card, {card.width() - 20, 26}, 200);
-  addFigure(plate, plate.center(), "img/ui_124.png", 0.5f, kPackFigures[index].lower);
+  addPrice(plate, plate.center(), "img/ui_124.png", 0.5f, kPackFigures[index].lower);
 }
 
 void EditPanel::fillEventCard(const Ui& card, int code) {
@@ -128,7 +125,7 @@ void EditPanel::fillEventCard(const Ui& card, int code) {
   if (!item) return;
   addTitle(card, item->GetName());
   const Ui plate = addPlate(card, {card.width() - 10, 32}, 150);
-  addFigure(plate, plate.center(), "img/ui_301.png", 0.2f, item->GetBuyPrice());
+  addPrice(plate, plate.center(), "img/ui_301.png", 0.2f, item->GetBuyPrice());
 
   const float scale = cardScale(code);
   auto armature = card.attach(makeEventArmature(code), 2, 2);

@@ -3,6 +3,7 @@
 #include "core/CUserData.h"
 #include "core/Sounds.h"
 #include "core/Tags.h"
+#include "core/ui/Counts.h"
 #include "hub/VantoGUIWorld.h"
 #include "hub/frame/HubBar.h"
 #include "hub/guide/HubDialog.h"
@@ -99,7 +100,7 @@ void Harvest::showGain(Crop crop, int amount) {
   constexpr float kIconScale = 0.6f;
   const Ui gain = Ui(&mWorld.map().layer()).add(Ui::makePanel(), TAG_TOUCH_MARK, TAG_TOUCH_MARK);
   const Ui icon = gain.add(Ui::makeImage(lookOf(crop).picture), 1, 1).scale(kIconScale);
-  const Ui digits = gain.add(Ui::makeDigits(amount, "img/ui_315.png", {30, 48}), 2, 2).anchor(0, 0.5f);
+  const Ui digits = gain.add(kAmountDigits.make(amount), 2, 2).anchor(0, 0.5f);
   const float iconWidth = icon.width() * kIconScale;
   icon.x(-(digits.width() + iconWidth * 0.5f) / 2);
   digits.x(-(digits.width() / 2 - iconWidth / 4));

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "board/EventCodes.h"
 #include "board/map/Scenery.h"
 #include "core/CUserData.h"
+#include "core/UnitLooks.h"
 #include "core/model/TextRows.h"
 #include "hub/VantoGUIWorld.h"
 #include "hub/frame/HubAlert.h"
+#include "hub/heroes/HeroViews.h"
 #include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/ui/TouchGroup.h"
@@ -14,16 +17,14 @@
 namespace velk {
 namespace {
 
+using enum EventGroup;
+
 constexpr int kMapTag = 899;
 constexpr int kMapGroupPriority = 2;
 constexpr int kFirstCloudTag = 3010;
 constexpr int kPlateTag = 50000;
-constexpr int kStartCell = 3;
 constexpr int kPadPictures = 5;
-constexpr int kPartySize = 6;
 constexpr int kTowerLevel = 5;
-constexpr int kPartyEvent = 40;
-constexpr int kLeaderEvents[] = {80, 90, 400, 401, 402, 500};
 
 struct Building {
   std::string_view name;
@@ -65,7 +66,7 @@ void StrongholdMap::AddFbMap() {
   mMapLayer = map;
   addStrongholdTiles(*map);
   mMapView = mWorld.add(MapView::create(kDesignSize, map), kMapTag, kMapTag);
-  mMapView->setContentOffset(offsetCentredOn(*map, mPadTable[kStartCell].main));
+  mMapView->setContentOffset(offsetCentredOn(*map, mPadTable[kStrongholdFirstLook].main));
   mMapGroup = map->add(TouchGroup::create(kMapGroupPriority), kMapTag, kMapTag);
   // Just over the map: behind it nobody would ever see them.
   for (int i = 0; i < kCloudCount; ++i) mWorld.add(makeDriftingCloud(i), kMapTag + 1, kFirstCloudTag + i);
@@ -111,21 +112,22 @@ void StrongholdMap::LoadEvents(const NetObjectPtr& shanzhai) {
 
 void StrongholdMap::AddEvent(const NetObjectPtr& event, int pad) {
   const int code = event->getInt("e");
+  const EventGroup group = eventGroup(code);
   const Vec2 point = mPadTable[pad].pad;
   CellObject& object = mPads[pad];
   if (object.placePicture(layer(), code, point, mPadTable.facesPath(pad))) {
     Ui(object.mCellParticle).z(mapZOrder(layer(), point.y));
-  } else if (code == kPartyEvent) {
+  } else if (group == EVENT_TEAM) {
     if (const auto holder = event->findObject("role")) InitTeam(holder);
-  } else if (std::ranges::count(kLeaderEvents, code)) {
+  } else if (group == EVENT_ENEMY || group == EVENT_ANLEI) {
     const float scale = mWorld.user().GetWorldArmScale();
     object.placeLeader(layer(), event->getInt("Leader"), point, scale, mPadTable.isMetFromLeft(pad));
     object.mCellObject->onFrameEvent(VantoGUIWorld::OnArmAniEnd);
-  } else if (auto armature = code < 108 || code > 199 ? makeEventArmature(code) : nullptr) {
-    object.mCellObject = standOnMap(layer(), std::move(armature), point);
-    if (code == 300 || code == 301) {
+  } else if (group == EVENT_ANI50 || group == EVENT_BALL || group == EVENT_ANI300 || group == EVENT_EFFECT) {
+    object.mCellObject = standOnMap(layer(), makeEventArmature(code), point);
+    if (group == EVENT_ANI300) {
       object.mCellObject->setScale(2);
-    } else if (code >= 200) {
+    } else if (group == EVENT_EFFECT) {
       object.mCellObject->setScale(0.5f).setPosition(point + Vec2(0, 8));
       Log::debug("Z:{}", mapZOrder(layer(), point.y));
     }
@@ -157,9 +159,8 @@ void StrongholdMap::InitTeam(const NetObjectPtr& holder) {
   for (const NetObjectPtr& entry : GameTools::GetSfsObjects(holder, "TeamArr")) {
     if (std::ssize(mPartyArm) == kPartySize) break;
     const CNpc unit(entry, &mWorld.user());
-    auto armature = CUserData::ReadArmatureNpc(unit.GetTemplate().GetAtt(TMPL_ATT_ID), unit.GetAtt(NPC_ATT_STAR));
-    armature->setSpeed(kMapArmatureSpeed).play(0).onFrameEvent(VantoGUIWorld::OnArmAniEnd);
-    armature->add(makeShadow(), 0, 0);
+    auto armature = makeHeroArmature(unit, starOf(unit), mWorld.user().GetWorldArmScale());
+    armature->setSpeed(kArmatureSpeed).add(makeShadow(), 0, 0);
     mPartyArm.push_back({std::move(armature), std::clamp(unit.GetAtt(NPC_ATT_POS), 0, kPartySize - 1)});
   }
   returnParty();

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "support/fighters/Fighters.h"
 #include "support/stage/Stage.h"
+#include "support/main/Environment.h"
 
 namespace velk {
 namespace {
@@ -20,10 +21,6 @@ using Pose = UnitView::Pose;
 // No round takes nearly as long.
 constexpr int kStuckFrames = 60 * kFramesPerSecond;
 
-int setting(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::atoi(value) : fallback;
-}
 
 class RandomFight {
  public:
@@ -174,8 +171,8 @@ class Sweep : public testing::Test {
 };
 
 TEST_F(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
-  const int first = setting("VELK_SWEEP_FIRST", 1);
-  const int count = setting("VELK_SWEEP_FIGHTS", 40);
+  const int first = settingOr("VELK_SWEEP_FIRST", 1);
+  const int count = settingOr("VELK_SWEEP_FIGHTS", 40);
   int wins = 0, stalemates = 0;
   for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));

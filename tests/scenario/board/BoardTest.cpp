@@ -2,6 +2,7 @@
 #include "platform/engine/audio/Audio.h"
 #include "support/board/BoardPlay.h"
 #include "support/fighting/Fighting.h"
+#include "core/ui/Tints.h"
 
 namespace velk {
 namespace {

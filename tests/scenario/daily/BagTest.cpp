@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "localserver/model/Account.h"
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
@@ -15,7 +15,7 @@ void give(Player& player, const server::Items& items) {
 }
 
 Player holding(const server::Items& items) {
-  auto player = Player::inHub({.items = {{18003, 0}}});
+  auto player = Player::inHub({.items = {{kStarterBook, 0}}});
   give(player, items);
   return player;
 }
@@ -29,20 +29,20 @@ std::vector<int> listed(Player& player, const char* tab) {
 }
 
 TEST(Bag, SortsItemsUnderItsTabs) {
-  auto player = holding({{18003, 1}});
+  auto player = holding({{kStarterBook, 1}});
   player.tap("btnBag");
-  EXPECT_THAT(listed(player, "btnBag0"), ElementsAre(18003, 21000, 23000, 24000));
+  EXPECT_THAT(listed(player, "btnBag0"), ElementsAre(kStarterBook, 21000, 23000, 24000));
   EXPECT_EQ(player.wire().count("GetItems"), 1);
   EXPECT_THAT(listed(player, "btnBag2"), IsEmpty());
   player.screenshot("bag-empty");
   EXPECT_THAT(listed(player, "btnBag3"), ElementsAre(23000, 24000));
   EXPECT_FALSE(player.tap("btnItem23000").shown("btnUseItem"));
   player.screenshot("bag-plain-item").tap("paneItemDetail");
-  EXPECT_THAT(listed(player, "btnBag1"), ElementsAre(18003, 21000));
+  EXPECT_THAT(listed(player, "btnBag1"), ElementsAre(kStarterBook, 21000));
 }
 
 TEST(Bag, HandsPeachesBooksAndKeysOverToTheirCultivationPage) {
-  auto player = holding({{18003, 1}, {22000, 1}});
+  auto player = holding({{kStarterBook, 1}, {22000, 1}});
   const std::pair<const char*, const char*> uses[] = {
       {"btnItem21000", "btnXiuxian0"}, {"btnItem18003", "btnXiuxian2"}, {"btnItem22000", "btnXiuxian2"}};
   for (const auto& [entry, tab] : uses) {

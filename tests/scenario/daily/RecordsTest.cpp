@@ -4,25 +4,13 @@
 #include "core/model/TextLayout.h"
 #include "localserver/model/Account.h"
 #include "platform/engine/audio/Audio.h"
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
 
 using server::Account;
 using server::Deed;
-
-constexpr int kRefused = 900000;
-constexpr int kDay = 86400;
-
-// A party that the fox has nothing to say about.
-server::Preset traveller() {
-  return {.level = 6, .coins = 5000, .heroes = {{0}, {2}, {3}, {6}}, .items = {{18003, 0}, {ITEM_TAOZI, 0}}};
-}
-
-void closeIntoHub(Player& player, const char* button) {
-  player.tap(button).waitGone(button).waitUntil([&] { return player.canTap("btnFuben") && player.canTap("btnMail"); });
-}
 
 void doDeed(Player& player, Deed deed, int times) {
   player.server().edit(Player::kLogin, [=](Account& account) { account.note(deed, times); });
@@ -197,6 +185,20 @@ TEST(Notice, SaysThatNoMoneyMoves) {
   closeIntoHub(player, "btnGongGaoClose");
 }
 
+TEST(Notice, ALongOneCanBeScrolledToItsLastLine) {
+  auto player = Player::inHub(traveller());
+  std::string notice;
+  for (int line = 1; line <= 60; ++line) notice += fmt::format("Line {}\n", line);
+  player.wire().answerWith("GongGao", makeObject({{"code", 0}, {"GongGao", notice}}));
+  const Ui view = player.tap("btnGongGao").waitForText("Line 60").wait(1).widget("svGongGao");
+
+  const Rect text = view.child(TAG_PRINT_LINE).child(0).worldBounds();
+  const Rect room = view.inner().worldBounds();
+  EXPECT_GT(text.height, view.height());
+  EXPECT_NEAR(text.top(), room.top(), 1);
+  EXPECT_NEAR(text.y, room.y, 1);
+}
+
 TEST(Mail, EachLetterIsReadAndPaysOnce) {
   auto preset = traveller();
   preset.level = 30;
@@ -227,7 +229,7 @@ TEST(Records, ARefusalLeavesEveryPanelClosable) {
   for (const std::string name : {"QuJing", "Mission", "Defense", "Score", "GongGao", "Mail"}) {
     player.wire().refuse(name, kRefused);
     player.tap("btn" + name);
-    closeIntoHub(player, ("btn" + name + "Close").c_str());
+    closeIntoHub(player, "btn" + name + "Close");
   }
 }
 

@@ -3,7 +3,7 @@
 #include "core/model/Saturate.h"
 #include "platform/base/Log.h"
 #include "platform/host/HostCallbacks.h"
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
@@ -11,13 +11,11 @@ namespace {
 using testing::Contains;
 
 // Without the first book, about which the fox would speak.
-Player shopper(int ingots) { return Player::inHub({.ingots = ingots, .coins = 0, .health = 5, .items = {{18003, 0}}}); }
+Player shopper(int ingots) {
+  return Player::inHub({.ingots = ingots, .coins = 0, .health = 5, .items = {{kStarterBook, 0}}});
+}
 
 void confirm(Player& player, TextRow text) { player.waitForText(player.user().text(text)).tap("btnAlertOk"); }
-
-void closeIntoHub(Player& player, const char* button) {
-  player.tap(button).waitGone(button).waitUntil([&] { return player.canTap("btnFuben") && player.canTap("btnLong"); });
-}
 
 TEST(Shop, SellsGoodsUntilTheIngotsRunOutAndThenTurnsToTheRechargePage) {
   auto player = shopper(60);
@@ -139,7 +137,7 @@ TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {
 
 TEST(Bowl, CountsUpItsReturnAndSendsThePoorToTheShop) {
   auto player = shopper(100);
-  player.skip(86400 - 3725).tap("btnJu").wait(0.5f).screenshot("bowl");
+  player.skip(kDay - 3725).tap("btnJu").wait(0.5f).screenshot("bowl");
   EXPECT_THAT(player.text("labelJuTime"), testing::StartsWith("1:02:0"));
   player.tap("btnJuIn").wait(0.8f).screenshot("bowl-counting");
   EXPECT_FALSE(player.shown("btnJuOk"));
@@ -161,7 +159,7 @@ TEST(Bowl, ClockStopsAtZeroAndAnEndedOfferHasNoButton) {
   player.wire().editReply("Ju", [](NetObject& reply) { reply.put("Sec", std::int64_t{2}); });
   player.tap("btnJu").wait(5);
   EXPECT_EQ(player.text("labelJuTime"), "0:00:00");
-  player.tap("btnJuClose").skip(86400).tap("btnJu").wait(0.5f).screenshot("bowl-ended");
+  player.tap("btnJuClose").skip(kDay).tap("btnJu").wait(0.5f).screenshot("bowl-ended");
   EXPECT_FALSE(player.shown("btnJuIn"));
 }
 

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
 
-constexpr double kDay = 86400;
-const server::Preset kNewcomer{.ingots = 0, .items = {{18003, 0}}};
+const server::Preset kNewcomer{.ingots = 0, .items = {{kStarterBook, 0}}};
 
 std::string box(int day) { return fmt::format("cbQiandaoReward_{}", day); }
 

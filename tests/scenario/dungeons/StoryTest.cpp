@@ -3,11 +3,10 @@
 #include "hub/VantoGUIWorld.h"
 #include "localserver/model/Account.h"
 #include "support/board/BoardPlay.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
-
-constexpr int kRefused = 900000;
 
 // Four heroes in the party and two in reserve, on the second stage of the second chapter.
 server::Preset pilgrim() {
@@ -15,11 +14,7 @@ server::Preset pilgrim() {
 }
 
 Player withPanelOpen(const server::Preset& preset = pilgrim()) {
-  auto player = Player::launch();
-  player.server().preset(Player::kLogin, preset);
-  // The fox has just given her hint.
-  player.user().SaveDialogXiuxianTime();
-  player.enterRoom().waitForHub();
+  auto player = inQuietHub(preset);
   player.tap("btnFuben").waitFor("btnWorldFbClose").wait(1);
   return player;
 }
@@ -31,13 +26,6 @@ std::vector<int> lineupOf(Player& player) {
     for (const int id : account.lineup) npcs.push_back(id ? account.hero(id)->npc : -1);
   });
   return npcs;
-}
-
-Ui underHand() {
-  for (const auto& reachable : Finger::touchable()) {
-    if (reachable.widget.child(TAG_HAND)) return reachable.widget;
-  }
-  return {};
 }
 
 void tapUnderHand(Player& player) {
@@ -92,7 +80,7 @@ TEST(StoryDungeons, PlayerTakesAFriendRearrangesThePartyAndOpensTheNextStage) {
   EXPECT_EQ(player.wire().lastRequest("playerEnterFb")->getInt("FbIndex"), 101);
   ASSERT_TRUE(playBoard(player));
   leaveEndScreen(player);
-  if (player.shown("btnHintGo")) player.tapAt({320, 1000});
+  dismissHint(player);
   player.tap("btnFuben").waitFor("btnJqFbIndex2/imgJqFbStat0");
   EXPECT_EQ(player.text("btnJqFbIndex2/labelJqFbTitle"), "Crab Narrows");
 }

@@ -3,11 +3,10 @@
 #include "core/model/Random.h"
 #include "localserver/model/Account.h"
 #include "support/fighting/Fighting.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
-
-constexpr int kPastAllHints = TEACH_STEP_END + 1;
 
 server::Preset member(std::string name, int heroLevel = 30) {
   return {.level = 9,
@@ -55,7 +54,7 @@ TEST(TeamDungeons, LeaderIsJoinedByTheComputerAndWinsTheSpoils) {
   EXPECT_EQ(player.text("labelCallManWait"), "57");
   player.waitForText("Plum Hermit").wait(4).screenshot("team-array");
 
-  player.wire().refuse("TeamFb", 900000);
+  player.wire().refuse("TeamFb", kRefused);
   player.tap("btnEnterFb").wait(1).tap("btnEnterFb");
   EXPECT_EQ(watchFight(player).front(), FIGHT_RESULT_WIN);
   EXPECT_EQ(player.wire().count("TeamFb"), 3);
@@ -79,6 +78,18 @@ TEST(TeamDungeons, GuestLeavesByEveryDoorAndIsTakenAlongByAComputerLeader) {
   openTeamList(player);
   player.tap("btnJqFbIndex0").waitForState(GAME_STAT_TEAM_FIGHT).wait(3).screenshot("team-fight");
   EXPECT_EQ(watchFight(player).front(), FIGHT_RESULT_WIN);
+}
+
+// A computer-run leader takes whoever is still seated into his fight.
+TEST(TeamDungeons, GuestWhoLeavesBeforeHisJoinIsAnsweredIsNotTakenAlong) {
+  for (const char* door : {"btnWorldFb0", "btnWorldFbClose"}) {
+    auto player = Player::inHub(member("Wukong"));
+    openTeamList(player);
+    player.wire().delayReply("GetFbTeam", 2);
+    player.tap("btnJqFbIndex0").tap(door).wait(8);
+    EXPECT_EQ(player.user().mGameStat, GAME_STAT_WORLD) << door;
+    EXPECT_FALSE(player.user().mSvrWait) << door;
+  }
 }
 
 TEST(TeamDungeons, MemberIsSentBackToTheListWhenTheLeaderGoesOrHealthIsLow) {

@@ -7,12 +7,10 @@
 #include "localserver/model/Account.h"
 #include "platform/engine/armature/Armature.h"
 #include "support/fighting/Fighting.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
-
-constexpr int kPastAllHints = TEACH_STEP_END + 1;
-constexpr double kDay = 86'400;
 
 server::Preset climber() {
   return {.level = 5,

@@ -1,12 +1,7 @@
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
-
-constexpr int kFirstBook = 18003;
-
-// With nothing to spend, the fox has no hint to put over the bar.
-Player inQuietHub() { return Player::inHub({.coins = 0, .items = {{ITEM_TAOZI, 0}, {kFirstBook, 0}}}); }
 
 void say(server::TestClient& client, const std::string& text) {
   client.link().sendPublicMessage(text, makeObject({{"Name", "Pigsy"}}), "The Lobby");

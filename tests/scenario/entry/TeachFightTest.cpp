@@ -1,3 +1,4 @@
+#include "battle/rules/FightCodes.h"
 #include "entry/VantoGUITeachFight.h"
 #include "support/player/Player.h"
 
@@ -12,10 +13,12 @@ void followTheLesson(Player& player) {
     player.tap("paneItem0").tap("paneBtn1");
   } else if (!pointsAt("paneBtn1")) {
     player.tapAt({320, 1000});
-  } else if (step == 2) {
+  } else if (step == kLessonTap) {
     player.wait(6).screenshot("tutorial-tap").tap("paneBtn1");
   } else {
-    player.wait(6).screenshot(fmt::format("tutorial-swipe-{}", step)).drag("paneBtn1", {0, step == 5 ? 150 : -100});
+    player.wait(6)
+        .screenshot(fmt::format("tutorial-swipe-{}", step))
+        .drag("paneBtn1", {0, step == kLessonSwipeUp ? 150 : -100});
   }
   player.wait(0.5f);
 }

@@ -1,9 +1,10 @@
 // Seeded draws, and the environment variables that set a run's seed and length.
 #pragma once
 
-#include <cstdlib>
 #include <iterator>
 #include <random>
+
+#include "support/main/Environment.h"
 
 namespace velk {
 
@@ -26,10 +27,6 @@ class Chance {
   std::mt19937 mEngine;
 };
 
-inline int settingOr(const char* variable, int fallback) {
-  const char* value = std::getenv(variable);
-  return value ? std::atoi(value) : fallback;
-}
 
 inline int firstSeed() { return settingOr("VELK_MONKEY_SEED", 0); }
 

@@ -77,7 +77,7 @@ TEST(Cultivation, WhatIsRaisedIsKeptAndFights) {
   EXPECT_EQ(player.tap("btnJin").wire().count("XiuXian"), 0);
 
   player.tap("btnXiuxianClose").tap("btnTeam").dragOnto("paneTeam0", "paneTeam3").tap("paneTeamClose");
-  enterDungeon(pastTheHint(player.restart()), 0);
+  enterDungeon(dismissHint(player.restart().waitForHub()), 0);
   CNpc fighter;
   Timers watch;
   watch.every("fighter", 0.1f, [&] {

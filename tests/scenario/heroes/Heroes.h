@@ -3,22 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
-
-// In the hub, with the fox's hint out of the way.
-inline Player& pastTheHint(Player& player) {
-  player.waitForHub();
-  if (player.shown("btnHintGo")) player.tapAt({320, 1000}).waitGone("btnHintGo");
-  return player;
-}
-
-inline Player inQuietHub(const server::Preset& preset) {
-  auto player = Player::withAccount(preset);
-  pastTheHint(player);
-  return player;
-}
 
 // The unit of the party at that place, as the server last sent it; a blank one for an empty place.
 inline CNpc unitAt(const Player& player, int place) {

@@ -1,6 +1,7 @@
 #include "Heroes.h"
 #include "hub/VantoGUIWorld.h"
 #include "hub/guide/HubDialog.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
@@ -14,9 +15,7 @@ std::vector<std::string> followTheHand(Player& player, const std::string& last) 
     Ui pointed;
     player.wait(0.5f).waitUntil([&] {
       if (player.screen<VantoGUIWorld>()->dialog().isShown()) player.tapAt({320, 700});
-      for (const Finger::Spot& spot : Finger::touchable()) {
-        if (spot.widget.child(TAG_HAND)) pointed = spot.widget;
-      }
+      pointed = underHand();
       return static_cast<bool>(pointed);
     });
     tapped.push_back(pointed.name());
@@ -26,31 +25,31 @@ std::vector<std::string> followTheHand(Player& player, const std::string& last) 
 }
 
 TEST(HeroLessons, CultivationLeadsFromThePeachesToTheBook) {
-  auto player = Player::inHub({.level = 2, .teachStep = 23});
+  auto player = Player::inHub({.level = 2, .teachStep = TEACH_STEP_HUB_XIUXIAN});
   EXPECT_THAT(followTheHand(player, "btnXiuxianClose"),
               ElementsAre("btnXiuxian", "btnXiuxianUpgrade", "btnMaxAtt0", "btnConfrimAdd", "paneNpcListOne1",
                           "btnXiuxianUpgrade", "btnMaxAtt0", "btnConfrimAdd", "btnXiuxian1", "btnSkill0Upgrade",
                           "btnXiuxian2", "paneBook18003", "cbDot0", "btnXiuxianClose"));
-  EXPECT_EQ(player.user().GetTeachStep(), 25);
+  EXPECT_EQ(player.user().GetTeachStep(), TEACH_STEP_HUB_JITAN);
   EXPECT_EQ(unitAt(player, 1).GetAtt(NPC_ATT_SKILL1_LV), 1);
   EXPECT_THAT(followTheHand(player, "btnJitan"), ElementsAre("btnJitan"));
 }
 
 TEST(HeroLessons, CultivationEndsWhateverThePlayerHasOrHasDone) {
   const server::Preset starts[] = {
-      {.level = 1, .teachStep = 23},
-      {.level = 2, .heroes = {{0, 2}}, .items = {{21000, 0}, {18003, 0}}, .teachStep = 23},
-      {.level = 2, .teachStep = 24},
+      {.level = 1, .teachStep = TEACH_STEP_HUB_XIUXIAN},
+      {.level = 2, .heroes = {{0, 2}}, .items = {{21000, 0}, {kStarterBook, 0}}, .teachStep = TEACH_STEP_HUB_XIUXIAN},
+      {.level = 2, .teachStep = TEACH_STEP_HUB_DOT},
   };
   for (const server::Preset& start : starts) {
     auto player = Player::inHub(start);
     followTheHand(player, "btnXiuxianClose");
-    EXPECT_EQ(player.user().GetTeachStep(), 25);
+    EXPECT_EQ(player.user().GetTeachStep(), TEACH_STEP_HUB_JITAN);
   }
 }
 
 TEST(HeroLessons, FreeSummonLeadsToTheLineupAndOnToTheExpedition) {
-  auto player = Player::inHub({.level = 2, .ingots = 0, .teachStep = 26});
+  auto player = Player::inHub({.level = 2, .ingots = 0, .teachStep = TEACH_STEP_HUB_QING});
   EXPECT_THAT(followTheHand(player, "btnQuJing"),
               ElementsAre("btnChou", "btnQingshen1", "btnQingshenResultOk", "btnQingshenClose", "btnTeam", "paneTeam1",
                           "panePick0", "paneTeamClose", "btnQuJing"));

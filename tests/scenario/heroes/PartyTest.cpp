@@ -23,7 +23,7 @@ TEST(Lineup, HeroesAreReplacedAndDraggedWithinTheOpenPlaces) {
   EXPECT_EQ(npcAt(player, 1), 34);
 
   player.dragOnto("paneTeam1", "paneTeam3").tap("paneTeamClose").waitGone("paneTeamClose");
-  pastTheHint(player.restart());
+  dismissHint(player.restart().waitForHub());
   EXPECT_EQ(npcAt(player, 1), 6);
   EXPECT_EQ(npcAt(player, 3), 34);
 }
@@ -68,7 +68,7 @@ TEST(Summon, TenAreRevealedInTurnAndJoinTheRoster) {
   player.tap("btnAlertOk").tap("btnPack0").wait(10).tap("btnAlertOk").tap("btnShopClose").waitGone("btnShopClose");
   EXPECT_GT(player.widget("labelQingYuanbao").number(), 287) << "the purse follows a recharge made over the panel";
   player.tap("btnQingshenClose").waitGone("btnQingshenClose");
-  pastTheHint(player.restart()).tap("btnXiuxian").waitFor("paneNpcListOne0");
+  dismissHint(player.restart().waitForHub()).tap("btnXiuxian").waitFor("paneNpcListOne0");
   EXPECT_EQ(player.widget("svXiuxianNpcList").children().size(), 13u);
 }
 

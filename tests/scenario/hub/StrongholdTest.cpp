@@ -7,14 +7,10 @@
 #include "net/BrevaneServer.h"
 #include "platform/host/HostCallbacks.h"
 #include "support/board/BoardPlay.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
-
-// A party that the fox has nothing to say about.
-server::Preset veteran(int coins = 5000) {
-  return {.level = 6, .coins = coins, .heroes = {{0}, {2}, {3}, {6}}, .items = {{18003, 0}, {ITEM_TAOZI, 0}}};
-}
 
 StrongholdMap& mapOf(Player& player) { return player.screen<VantoGUIWorld>()->map(); }
 
@@ -25,7 +21,7 @@ void expectUsableHub(Player& player) {
 }
 
 TEST(Stronghold, ReturningPlayerFindsThePartyAndPansToTheEdge) {
-  auto player = Player::inHub(veteran());
+  auto player = Player::inHub(traveller());
   player.screenshot("hub");
   EXPECT_EQ(player.text("labelUserName"), "Wukong");
   EXPECT_EQ(player.text("labelHpMax"), "106");
@@ -44,7 +40,7 @@ TEST(Stronghold, ReturningPlayerFindsThePartyAndPansToTheEdge) {
 }
 
 TEST(Stronghold, HarvestIsKeptAndGrowsBack) {
-  auto player = Player::inHub(veteran(0));
+  auto player = Player::inHub(traveller(0));
   player.tap("btnYaoqian").wait(0.5f).screenshot("hub-money-tree");
   const std::string ripe = player.text("labelYaoqianshuCur");
   EXPECT_EQ(ripe, "8800");
@@ -62,7 +58,7 @@ TEST(Stronghold, HarvestIsKeptAndGrowsBack) {
 }
 
 TEST(Stronghold, AltarTakesOfferingsAndExplainsItsRefusals) {
-  auto player = Player::inHub(veteran(3000));
+  auto player = Player::inHub(traveller(3000));
   player.tap("btnJitan").tap("btnXianTongqian").tap("btnXianTongqian").wait(0.2f);
   EXPECT_EQ(player.widget("barTongqian").percent(), 20);
   EXPECT_FALSE(player.shown("barTao"));
@@ -80,7 +76,7 @@ TEST(Stronghold, AltarTakesOfferingsAndExplainsItsRefusals) {
 }
 
 TEST(Stronghold, EditPanelPlacesATrapAndSurvivesARefusal) {
-  auto player = Player::inHub(veteran(300));
+  auto player = Player::inHub(traveller(300));
   ASSERT_FALSE(player.shown("btnShanzhai"));
   player.widget("btnShanzhai").active(true);
   player.tap("btnShanzhai").wait(1).screenshot("hub-edit");
@@ -97,10 +93,10 @@ TEST(Stronghold, EditPanelPlacesATrapAndSurvivesARefusal) {
 }
 
 TEST(Stronghold, ARaidLeadsToARivalAndBackWithTheLoot) {
-  auto preset = veteran(0);
+  auto preset = traveller(0);
   for (auto& hero : preset.heroes) hero.level = 30;
   auto player = Player::inHub(preset);
-  player.tap("Panel_30");  // the fox's hint
+  dismissHint(player);
   player.tap("btnXiangyao").waitForState(GAME_STAT_FB);
   EXPECT_TRUE(player.user().roleBool("Sz"));
   ASSERT_TRUE(playBoard(player));
@@ -113,20 +109,19 @@ TEST(Stronghold, ARaidLeadsToARivalAndBackWithTheLoot) {
 }
 
 TEST(Hub, NoRefusalLeavesThePlayerStuck) {
-  auto player = Player::inHub(veteran());
-  constexpr int kUnlisted = 424242;
-  player.wire().refuse("playerEnterSz", kUnlisted);
+  auto player = Player::inHub(traveller());
+  player.wire().refuse("playerEnterSz", kRefused);
   player.tap("btnXiangyao");
   expectUsableHub(player);
 
-  player.wire().refuse("Jitan", kUnlisted);
+  player.wire().refuse("Jitan", kRefused);
   player.tap("btnJitan").tap("btnJitaiClose");
-  player.wire().refuse("Taoshu", kUnlisted);
+  player.wire().refuse("Taoshu", kRefused);
   expectUsableHub(player);
 }
 
 TEST(Hub, ReplyForAClosedPanelStillStoresTheRole) {
-  auto player = Player::inHub(veteran(700));
+  auto player = Player::inHub(traveller(700));
   player.tap("btnJitan").waitUntil([&] { return player.canTap("btnXianTongqian"); });
   player.wire().delayReply("Jitan", 3);
   player.tap("btnXianTongqian").tap("btnJitaiClose").wait(4);
@@ -135,7 +130,7 @@ TEST(Hub, ReplyForAClosedPanelStillStoresTheRole) {
 }
 
 TEST(Hub, HealthCountsDownAndGrowsBack) {
-  auto preset = veteran();
+  auto preset = traveller();
   preset.health = 0;
   auto player = Player::inHub(preset);
   EXPECT_FALSE(player.shown("barHp"));
@@ -150,7 +145,7 @@ TEST(Hub, HealthCountsDownAndGrowsBack) {
 
 TEST(Hub, TwoClientsChatOverTcp) {
   auto player =
-      Player::launch({.overTcp = true, .accounts = {{Player::kLogin, veteran()}, {"other", {.name = "八戒"}}}});
+      Player::launch({.overTcp = true, .accounts = {{Player::kLogin, traveller()}, {"other", {.name = "八戒"}}}});
   player.enterRoom().waitForHub();
   server::TestClient other(connectTcp, BrevaneServer::getSingleton().settings().loginPort);
   other.enter("other");
@@ -168,7 +163,7 @@ TEST(Hub, TwoClientsChatOverTcp) {
 }
 
 TEST(Hub, ALogoutDuringARaidRequestPartsTheClouds) {
-  auto player = Player::inHub(veteran());
+  auto player = Player::inHub(traveller());
   player.wire().answerWith("playerEnterSz", nullptr);
   player.tap("btnXiangyao").wait(1);
   ASSERT_TRUE(player.user().mGameLayer->child(TAG_CLOUD));

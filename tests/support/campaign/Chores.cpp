@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "hub/heroes/HeroViews.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
 
-constexpr int kPartySize = 6;
 constexpr int kTenSummonsPrice = 1440;
 // A better hero is not worth more peaches than this.
 constexpr int kMostLevelsBehind = 3;
@@ -184,7 +184,7 @@ void readBooks(Player& player) {
 
 void settleInHub(Player& player) {
   player.waitForHub();
-  if (player.shown("btnHintGo")) player.tapAt({320, 1000}).waitGone("btnHintGo");
+  dismissHint(player);
 }
 
 void closePanel(Player& player, const char* closeButton) { settleInHub(player.tap(closeButton).waitGone(closeButton)); }

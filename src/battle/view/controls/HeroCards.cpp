@@ -2,13 +2,14 @@
 
 #include "battle/rules/Targets.h"
 #include "battle/view/FightScreen.h"
+#include "core/ui/Counts.h"
+#include "core/ui/Tints.h"
 #include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 
 namespace velk {
 namespace {
 
-constexpr int kStarCount = 5;
 constexpr float kHeldScale = 1.05f;
 
 void resize(const Ui& card, float scale) { card.stopActions().run(act::scaleTo(0.1f, scale)); }
@@ -38,7 +39,7 @@ void HeroCards::refresh() {
 void HeroCards::showHero(int slot) {
   const CNpc& hero = mScreen.field().unit(slot);
   const Ui& card = mCards[slot];
-  card("imgHead{}", slot).picture("img/touxiang_{}.png", hero.GetAtt(NPC_ATT_NPC_ID));
+  card("imgHead{}", slot).picture(portraitOf(hero.GetAtt(NPC_ATT_NPC_ID)));
   card("labelHead{}Name", slot).text(hero.GetTemplate().GetName());
   card("nHead{}Lv", slot).text(hero.GetAtt(NPC_ATT_LEVEL));
   for (int star = 0; star < kStarCount; ++star) {
@@ -75,9 +76,7 @@ void HeroCards::showSpGain(int slot, int gain, int points) {
   if (points >= kFullSp) return;
   const Ui marker = mHeadMpBar[slot].add(Ui::makeImage("img/ui_600.png")).position(0, -20).cascadeOpacity().opacity(0);
   marker.add(Ui::makeDigits(gain, "img/ui_597.png", {24, 32})).anchor(0, 0.5f).position(marker.width() / 2, 0);
-  const Action rise = act::moveBy(0.2f, {0, 20});
-  marker.run(act::sequence(act::together(act::fadeIn(0.2f), rise), act::delay(1),
-                           act::together(act::fadeOut(0.2f), rise), act::removeSelf()));
+  marker.run(riseAndFade(1));
 }
 
 void HeroCards::menuPressBoard(int slot, const Touch& touch) {

@@ -3,6 +3,7 @@
 #include "battle/rules/Targets.h"
 #include "battle/view/FightScreen.h"
 #include "core/Sounds.h"
+#include "core/ui/Tints.h"
 
 namespace velk {
 namespace {

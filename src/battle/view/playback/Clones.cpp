@@ -14,7 +14,6 @@ namespace {
 
 using namespace SkillEffects;
 
-constexpr int kMonkeyKing = 0;
 constexpr int kCloneTag = 23000;
 constexpr float kStagger = 0.2f;
 constexpr int kGhostOpacity = 168;

@@ -7,7 +7,7 @@ namespace velk {
 namespace {
 
 constexpr float kSpacing = 1.1f;
-constexpr CountStyle kCountStyle{.fontSize = 22, .inset = {4, 4}, .outline = {138, 91, 52}};
+constexpr CountStyle kCountStyle{.fontSize = 22, .inset = {4, 4}, .outline = kBrownOutline};
 
 void showRewards(const Ui& pane, const IdCountList& items) {
   const int count = static_cast<int>(items.size());

@@ -4,28 +4,14 @@
 
 #include "core/Sounds.h"
 #include "core/model/ServerData.h"
+#include "core/ui/RankRow.h"
 #include "net/BrevaneServer.h"
 
 namespace velk {
 namespace {
 
 constexpr float kRowHeight = 40;
-constexpr float kRowPitch = 44;
-constexpr Color kInk{143, 85, 17};
-constexpr const char* kMedals[] = {"img/ui_429.png", "img/ui_430.png", "img/ui_431.png"};
-
-Ui addText(const Ui& row, const std::string& text, float x, float anchorX, float size = 24) {
-  return row.add(Ui::makeLabel(text, size, kInk)).anchor(anchorX, 0.5f).position(x, kRowHeight / 2);
-}
-
-void addPlace(const Ui& row, int index) {
-  if (index >= std::ssize(kMedals)) {
-    addText(row, std::to_string(index + 1), 20, 0, 26);
-    return;
-  }
-  const Ui medal = row.add(Ui::makeImage(kMedals[index]));
-  medal.position(8 + medal.width() / 2, kRowHeight / 2);
-}
+constexpr float kFontSize = 24;
 
 }  // namespace
 
@@ -52,15 +38,12 @@ void RankList::SetMongenRank(const NetObjectPtr& reply) {
       std::min({GameTools::GetSfsIntArray(reply, "Id").size(), names.size(), levels.size(), gains.size()}));
 
   const Ui list = mRankLayout["svList"].clearChildren();
-  list.innerSize({list.width(), kRowPitch * count});
+  list.innerSize({list.width(), (kRowHeight + RankRow::kGap) * count});
   for (int i = 0; i < count; ++i) {
-    const Ui row =
-        list.add(Ui::makePanel().picture("img/ui_428.png").slice({9, 9, 2, 2}).size(list.width(), kRowHeight));
-    row.position(0, list.inner().height() - kRowHeight - kRowPitch * i);
-    addPlace(row, i);
-    addText(row, names[i], 90, 0).fitWidth(125);
-    addText(row, std::to_string(levels[i]), 240, 0.5f);
-    addText(row, std::to_string(gains[i]), 300, 0);
+    const RankRow row(list, i, kRowHeight);
+    row.write(names[i], kFontSize, 90).fitWidth(125);
+    row.write(std::to_string(levels[i]), kFontSize, 240).anchor(0.5f, 0.5f);
+    row.write(std::to_string(gains[i]), kFontSize, 300);
   }
 }
 

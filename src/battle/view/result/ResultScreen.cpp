@@ -1,6 +1,7 @@
 #include "battle/view/result/ResultScreen.h"
 
 #include "battle/view/FightScreen.h"
+#include "core/ui/Counts.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
 
@@ -34,7 +35,7 @@ void showWinnings(const Ui& view, const IdCountList& items) {
   for (int i = 0; i < count; ++i) {
     const Ui image = view.add(CUserData::GetItemImg(items[i].id)).scale(0).cascadeOpacity().opacity(0);
     image.position(cell / 2 + i % kColumns * cell, view.inner().height() - row / 2 - i / kColumns * row);
-    image.add(Ui::makeDigits(items[i].count, "img/ui_315.png", {30, 48}), 1, 1)
+    image.add(kAmountDigits.make(items[i].count), 1, 1)
         .scale(0.5f)
         .anchor(1, 0)
         .position(image.width() / 2, -image.height() / 2);

@@ -14,9 +14,6 @@ namespace velk {
 // Units cover this many points a second when they run.
 inline constexpr float kRunPace = 2000;
 
-// The colour of a control that cannot be used now.
-inline constexpr Color kGreyedOut{153, 153, 153};
-
 class FightStage {
  public:
   static constexpr float kNormalFactor = 0.8f;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kLeaderScale = 1.2f;
 constexpr int kShadowTag = 0;
-constexpr int kDustTag = 1;
 constexpr int kHealingZ = 20000;
 constexpr int kTravelling = 3;  // an action's tag
 
@@ -34,13 +33,9 @@ UnitView::UnitView(FightScreen& screen, int slot) : mScreen(screen), mSlot(slot)
   mBody->setScale(screen.user.GetFightArmScale() * (screen.battle.waves().isLeader(slot) ? kLeaderScale : 1));
   faceEnemies();
 
-  mShadow = mBody->add(Sprite::create("img/ui_83.png"), 0, kShadowTag);
-  mShadow->setOpacity(128);
-  mDust = mBody->add(screen.stage.createArmature("ani/aniNpcTx0"), 1, kDustTag);
+  mShadow = mBody->add(makeShadow(), 0, kShadowTag);
+  addDust(*mBody);
   mBody->onFrameEvent([this](Armature&, const std::string& event) { OnArmAniEnd(event); });
-  mBody->onMovementEvent([this](Armature&, MovementEvent event, int movement) {
-    if (event == MovementEvent::Start) OnArmMovementCallBack(movement);
-  });
 }
 
 float UnitView::width() const { return mBody->contentSize().width * std::abs(mBody->scaleX()); }
@@ -126,7 +121,7 @@ void UnitView::fall() {
 
 void UnitView::rally() {
   if (!hasFallen()) return;
-  play(kRally);
+  play(kCheer);
   if (mPose == Pose::Dying) mPose = Pose::Standing;
 }
 
@@ -152,15 +147,6 @@ void UnitView::OnArmAniEnd(const std::string& event) {
     finishDying();
   } else if (event == "missend") {
     dodge();
-  }
-}
-
-void UnitView::OnArmMovementCallBack(int movement) {
-  mDust->setVisible(movement == kRun);
-  if (movement == kRun) {
-    mDust->play(0);
-  } else {
-    mDust->stop();
   }
 }
 

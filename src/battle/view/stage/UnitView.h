@@ -4,14 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "core/UnitLooks.h"
 #include "platform/engine/armature/Armature.h"
 
 namespace velk {
 
 class FightScreen;
-
-// The movements of a unit's body.
-enum Movement : int { kStand = 0, kRally = 1, kRun = 2, kReel = 3, kDie = 4, kAttack = 5, kCast1 = 6, kCast2 = 7 };
 
 // Sets a body running, unless it already is.
 void startRunning(Armature& body, float speed);
@@ -65,7 +63,6 @@ class UnitView {
 
  private:
   void OnArmAniEnd(const std::string& event);
-  void OnArmMovementCallBack(int movement);
   void playUntil(Movement movement, const char* endEvent);
   void recover();
   void finishDying();
@@ -74,7 +71,6 @@ class UnitView {
   const int mSlot;
   Handle<Armature> mBody;
   Handle<Node> mShadow;
-  Handle<Armature> mDust;
   Pose mPose = Pose::Standing;
   EventHandler mActionHandler;
   bool mReelsQuietly = false;

@@ -10,7 +10,6 @@
 namespace velk {
 namespace {
 
-constexpr int kEmptySlot = -1;
 constexpr int kSlotForSale = -2;
 constexpr int kColumns = 5;
 constexpr int kAttributeToTitleRow = TEXT_OPEN_DOT3 - int{NPC_ATT_DOT3};
@@ -34,8 +33,8 @@ void BookPage::menuXiuxianSetNpcDot(const CNpc& hero) {
   if (!page.visible()) return;
   for (int slot = 0; slot < kDotCount; ++slot) {
     const int book = bookIn(hero, slot);
-    page("cbDot{}", slot).selected(false).touch(book >= kEmptySlot);
-    page("btnDotLock{}", slot).active(book < kEmptySlot);
+    page("cbDot{}", slot).selected(false).touch(book >= kEmptyDot);
+    page("btnDotLock{}", slot).active(book < kEmptyDot);
     const Ui cover = page("imgDotItem{}", slot).visible(book >= 0);
     if (book >= 0) cover.picture(CUserData::GetItemImgPath(book));
   }
@@ -63,7 +62,7 @@ void BookPage::menuXiuxianDotSetItemList(const IdCountList& books) {
   const Size inner = list.innerHeight(static_cast<float>(count / kColumns + 1) * pitch).inner().size();
 
   for (int j = 0; const IdCount& book : books) {
-    const Ui cover = addCount(CUserData::GetItemImg(book.id), book.count, {20, {4, 4}, {138, 91, 52}});
+    const Ui cover = addCount(CUserData::GetItemImg(book.id), book.count, {20, {4, 4}, kBrownOutline});
     const Ui cell =
         list.add(Ui::makePanel(cover.size()), 2 * (count - j), 2 * j).name(fmt::format("paneBook{}", book.id));
     cell.add(cover).position(cell.center());
@@ -81,7 +80,7 @@ void BookPage::menuXiuxianDotPressItem(int book) {
   mBookInHand = book;
   ShowXiuxianDotJingShuBookDetail(kNone, book);
   for (int slot = 0; slot < kDotCount; ++slot) {
-    if (bookIn(*hero, slot) >= kEmptySlot) ui()("cbDot{}", slot).selected(true).touch(true);
+    if (bookIn(*hero, slot) >= kEmptyDot) ui()("cbDot{}", slot).selected(true).touch(true);
   }
   mPanel.lesson().onBookChosen();
 }

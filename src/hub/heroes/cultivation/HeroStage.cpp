@@ -12,7 +12,6 @@
 namespace velk {
 namespace {
 
-constexpr int kCheer = 1;
 constexpr int kBodyTag = 0;
 constexpr int kMealTag = 100;
 constexpr int kRiseTag = 110;
