@@ -10,8 +10,8 @@
 #include "battle/view/VantoGUIFight.h"
 #include "platform/base/Log.h"
 #include "support/fighters/Fighters.h"
-#include "support/stage/Stage.h"
 #include "support/main/Environment.h"
+#include "support/stage/Stage.h"
 
 namespace velk {
 namespace {
@@ -20,7 +20,6 @@ using Pose = UnitView::Pose;
 
 // No round takes nearly as long.
 constexpr int kStuckFrames = 60 * kFramesPerSecond;
-
 
 class RandomFight {
  public:

@@ -1,8 +1,8 @@
+#include "core/ui/Tints.h"
 #include "localserver/features/board/Run.h"
 #include "platform/engine/audio/Audio.h"
 #include "support/board/BoardPlay.h"
 #include "support/fighting/Fighting.h"
-#include "core/ui/Tints.h"
 
 namespace velk {
 namespace {

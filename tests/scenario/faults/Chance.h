@@ -27,7 +27,6 @@ class Chance {
   std::mt19937 mEngine;
 };
 
-
 inline int firstSeed() { return settingOr("VELK_MONKEY_SEED", 0); }
 
 }  // namespace velk
