@@ -13,8 +13,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEveryChannel = -1;
 constexpr int kFirstFreeChannel = -1;
 constexpr int kEndless = -1;
-// Some twenty seconds of decoded sound.
-constexpr std::size_t kEffectBytesKept = 4 << 20;
+// Some twelve seconds of decoded sound.
+constexpr std::size_t kEffectBytesKept = 2 << 20;
 
 std::string fileOf(const std::string& path) { return Assets::fullPath(path).value_or(""); }
 

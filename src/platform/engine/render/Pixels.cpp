@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,16 +65,17 @@ std::optional<Image> decode(const std::string& file) {
   // SDL_image would otherwise set its decoders up on first use, from whichever thread and without a lock.
   [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   Surface surface(IMG_Load(file.c_str()));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return {};
 
   Image image(surface->w, surface->h);
+  SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
   image.opaque = true;
   for (int y = 0; y < image.height; ++y) {
     std::uint8_t* pixel = image.at(0, y);
-    std::copy_n(rowOf(surface, y), image.width * 4, pixel);
     for (int x = 0; x < image.width; ++x, pixel += 4) {
       const int alpha = pixel[3];
       if (alpha == 255) continue;

@@ -58,7 +58,8 @@ void keepFreedMemory() {
 #ifdef __GLIBC__
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  // What is larger than a screenful is rare, and would only leave holes.
+  mallopt(M_MMAP_THRESHOLD, 7 * kMegabyte / 2);
   mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 #endif
 }
