@@ -61,8 +61,6 @@ constexpr Command kCommands[] = {
     {"Ju", useBowl},
     {"Qiandao", signIn},
 
-    // Daily rewards
-
     // The expedition, missions, records and news
     {"QuJing", travel},
     {"Mission", useMissions},

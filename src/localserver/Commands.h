@@ -56,8 +56,6 @@ Reply redeemCode(Request& request);
 Reply useBowl(Request& request);
 Reply signIn(Request& request);
 
-// Daily rewards
-
 // The expedition, missions, records and news
 Reply travel(Request& request);
 Reply useMissions(Request& request);

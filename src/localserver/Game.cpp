@@ -6,7 +6,7 @@
 namespace velk::server {
 namespace {
 
-// The tables of states hold one record each.
+// The one record of the transient table.
 constexpr int kStatesRecord = 1;
 
 // Removes and returns the tasks whose keys lie between the two, both included.
@@ -55,10 +55,9 @@ Account& Game::addAccount(const std::string& login) {
   return account;
 }
 
-States& Game::states(Store::Table table) {
-  const auto [entry, isNew] = mStates.try_emplace(table);
-  if (isNew) Codec<States>::read(mStore->read(table, kStatesRecord), entry->second);
-  return entry->second;
+States& Game::transientStates() {
+  if (!mTransient) Codec<States>::read(mStore->read(Store::Table::Transient, kStatesRecord), mTransient.emplace());
+  return *mTransient;
 }
 
 void Game::push(int accountId, std::string command, NetObjectPtr params) {
@@ -81,14 +80,14 @@ bool Game::transact(const std::function<bool()>& work) {
     mStore->rollBack();
   }
   mAccounts.clear();
-  mStates.clear();
+  mTransient.reset();
   mProposed = {};
   return committed;
 }
 
 bool Game::save() {
   for (const auto& [id, account] : mAccounts) mStore->write(Store::Table::Accounts, id, *writeFields(account));
-  for (const auto& [table, states] : mStates) mStore->write(table, kStatesRecord, *states.write());
+  if (mTransient) mStore->write(Store::Table::Transient, kStatesRecord, *mTransient->write());
   return mStore->commit();
 }
 

@@ -36,16 +36,10 @@ class Game {
   // An account that owns nothing yet.
   Account& addAccount(const std::string& login);
 
-  // A feature's state that belongs to no one account.
-  template <State T>
-  T& shared() {
-    return states(Store::Table::Shared).get<T>();
-  }
-
-  // The same, forgotten when the server stops.
+  // A feature's state that belongs to no one account. It is forgotten when the server stops.
   template <State T>
   T& transient() {
-    return states(Store::Table::Transient).get<T>();
+    return transientStates().get<T>();
   }
 
   bool isOnline(int accountId) const { return mOnline.contains(accountId); }
@@ -71,7 +65,7 @@ class Game {
     std::multimap<std::int64_t, Task> farewells;  // by account id
   };
 
-  States& states(Store::Table table);
+  States& transientStates();
   bool save();
 
   ServerOptions mOptions;
@@ -82,7 +76,7 @@ class Game {
 
   // Of the open transaction.
   std::map<int, Account> mAccounts;
-  std::map<Store::Table, States> mStates;
+  std::optional<States> mTransient;
   Agenda mProposed;
 };
 

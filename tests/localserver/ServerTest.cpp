@@ -82,7 +82,7 @@ TEST_F(ServerTest, ATransactionThatIsGivenUpLeavesNoTrace) {
       Account& account = commit ? game.addAccount("ann") : *game.accountOf("ann");
       account.give(kCoins, 5);
       ++account.state<Tally>().count;
-      ++game.shared<Tally>().count;
+      ++game.transient<Tally>().count;
       game.push(account.id, "SysNotice", makeObject());
       game.after(0, [](Game&) {});
       return commit;
@@ -91,8 +91,7 @@ TEST_F(ServerTest, ATransactionThatIsGivenUpLeavesNoTrace) {
   game.transact([&] {
     EXPECT_EQ(game.accountOf("ann")->count(kCoins), 5);
     EXPECT_EQ(game.accountOf("ann")->state<Tally>().count, 8);
-    EXPECT_EQ(game.shared<Tally>().count, 8);
-    EXPECT_EQ(game.transient<Tally>().count, 7);
+    EXPECT_EQ(game.transient<Tally>().count, 8);
     return false;
   });
   EXPECT_EQ(game.takePushes().size(), 1u);

@@ -33,6 +33,13 @@ std::string Plan::read(const std::string& source) {
   return bytes.value_or("");
 }
 
+Json Plan::readJson(const std::string& source) {
+  std::string error;
+  Json document = Json::parseRelaxed(read(source), &error);
+  if (!error.empty()) fail(source, error);
+  return document;
+}
+
 void Plan::add(Job job) {
   for (const std::string& output : job.outputs) {
     if (output.empty() || output.starts_with('/') || output.find("..") != std::string::npos) {

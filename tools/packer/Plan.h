@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "packer/Result.h"
+#include "platform/base/Json.h"
 
 namespace velk::packer {
 
@@ -33,6 +34,8 @@ class Plan {
   bool exists(const std::string& source) const;
   // An unreadable source is a problem and reads as empty.
   std::string read(const std::string& source);
+  // It may have comments and trailing commas. A malformed source is a problem and reads as null.
+  Json readJson(const std::string& source);
 
   void add(Job job);
   // For an output so cheap to make that the step has its bytes already.

@@ -30,9 +30,7 @@ void addPlayer(NetObject& role, const Account& account) {
 
 void addHeroes(NetObject& role, const Account& account) {
   const Party party = partyOf(account);
-  IntArray ids;
-  for (const Unit& unit : party) ids.push_back(unit.hero.id);
-  role.put("HeroList", heroList(account)).put("TeamArr", npcEntries(party)).put("Team", numberList(ids));
+  role.put("HeroList", heroList(account)).put("TeamArr", npcEntries(party)).put("Team", heroIdList(party));
   role.put("Leader", account.leader() ? account.leader()->id : 0);
   if (account.lent) role.put("FriendObj", npcEntry({account.lent->hero, account.lent->place}));
 }
@@ -71,8 +69,7 @@ void addNoBoard(NetObject& role) {
 
 void addStronghold(NetObject& role, const Account& account) {
   const Stronghold& stronghold = account.stronghold;
-  IntArray codes(stronghold.pads.begin(), stronghold.pads.end());
-  codes.back() = EVENT_TEAM;
+  const IntArray codes = cellsOf(stronghold);
   const NetArrayPtr events = makeArray(codes, [&](int code) {
     return code == EVENT_TEAM ? partyEvent(partyOf(account)) : makeObject({{"e", code}});
   });
@@ -108,6 +105,12 @@ NetObjectPtr withRole(const Account& account, NetEntries entries) {
   const NetObjectPtr reply = makeObject(entries);
   reply->put("role", roleRecord(account));
   return reply;
+}
+
+IntArray cellsOf(const Stronghold& stronghold) {
+  IntArray cells(stronghold.pads.begin(), stronghold.pads.end());
+  cells.back() = EVENT_TEAM;
+  return cells;
 }
 
 NetObjectPtr partyEvent(const Party& party) {

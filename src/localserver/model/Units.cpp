@@ -71,6 +71,12 @@ NetArrayPtr npcEntries(const Party& party) {
   return makeArray(party, [](const Unit& unit) { return npcEntry(unit); });
 }
 
+std::string heroIdList(const Party& party) {
+  IntArray ids;
+  for (const Unit& unit : party) ids.push_back(unit.hero.id);
+  return numberList(ids);
+}
+
 NetArrayPtr heroList(const Account& account) {
   return makeArray(account.heroes, [&](const Hero& hero) { return npcEntry(account, hero); });
 }

@@ -34,6 +34,8 @@ Party partyOf(const Band& band);
 NetObjectPtr npcEntry(const Unit& unit);
 NetObjectPtr npcEntry(const Account& owner, const Hero& hero);
 NetArrayPtr npcEntries(const Party& party);
+// "id,id,id"
+std::string heroIdList(const Party& party);
 // Every hero that the account owns.
 NetArrayPtr heroList(const Account& account);
 

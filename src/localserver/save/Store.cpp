@@ -14,7 +14,7 @@ constexpr int kApplicationId = 0x56656c6b;  // "Velk"
 constexpr int kBusyTimeoutMs = 2000;
 
 const char* nameOf(Store::Table table) {
-  constexpr const char* kNames[] = {"accounts", "shared", "transient"};
+  constexpr const char* kNames[] = {"accounts", "transient"};
   return kNames[static_cast<int>(table)];
 }
 
@@ -41,7 +41,7 @@ void Store::prepare() {
   if (number("SELECT count(*) FROM sqlite_master") > 0) {
     if (number("PRAGMA application_id") != kApplicationId) fail("it is not a Velk save");
     if (run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) fail("it is damaged");
-    for (const std::string& bytes : run("SELECT data FROM accounts UNION ALL SELECT data FROM shared")) {
+    for (const std::string& bytes : run("SELECT data FROM accounts")) {
       if (!decodeObject(bytes)) fail("a record is damaged");
     }
   }
@@ -52,7 +52,6 @@ void Store::prepare() {
   run("BEGIN IMMEDIATE");
   run(fmt::format("PRAGMA application_id = {}", kApplicationId));
   run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, login BLOB UNIQUE, data BLOB)");
-  run("CREATE TABLE IF NOT EXISTS shared (id INTEGER PRIMARY KEY, data BLOB)");
   run("CREATE TEMP TABLE transient (id INTEGER PRIMARY KEY, data BLOB)");
   run("COMMIT");
 }

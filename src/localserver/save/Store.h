@@ -15,8 +15,8 @@ constexpr char kSaveFileName[] = "save.sqlite";
 
 class Store {
  public:
-  // Transient records take part in transactions like the others, and are gone when the server stops.
-  enum class Table { Accounts, Shared, Transient };
+  // Transient records take part in transactions like accounts, and are gone when the server stops.
+  enum class Table { Accounts, Transient };
 
   // An empty folder gives a store in memory. A file that is not a sound save is left as it is, and the result is null.
   static std::unique_ptr<Store> open(const std::string& folder, std::string& error);

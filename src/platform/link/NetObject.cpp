@@ -94,10 +94,6 @@ const IntArray& NetObject::getIntArray(std::string_view key) const {
   return required<IntArray>(*this, key, "int array");
 }
 
-const StringArray& NetObject::getStringArray(std::string_view key) const {
-  return required<StringArray>(*this, key, "string array");
-}
-
 NetObjectPtr NetObject::getObject(std::string_view key) const {
   const auto& object = required<NetObjectPtr>(*this, key, "object");
   return object ? object : makeObject();
@@ -112,10 +108,6 @@ int NetObject::intOr(std::string_view key, int fallback) const { return optional
 bool NetObject::boolOr(std::string_view key, bool fallback) const { return optional(*this, key, fallback); }
 NetObjectPtr NetObject::findObject(std::string_view key) const { return optional<NetObjectPtr>(*this, key); }
 NetArrayPtr NetObject::findArray(std::string_view key) const { return optional<NetArrayPtr>(*this, key); }
-
-std::int64_t NetObject::longOr(std::string_view key, std::int64_t fallback) const {
-  return optional(*this, key, fallback);
-}
 
 std::string NetObject::stringOr(std::string_view key, std::string_view fallback) const {
   return optional(*this, key, std::string(fallback));

@@ -74,13 +74,11 @@ class NetObject {
   bool getBool(std::string_view key) const;
   const std::string& getString(std::string_view key) const;
   const IntArray& getIntArray(std::string_view key) const;
-  const StringArray& getStringArray(std::string_view key) const;
   NetObjectPtr getObject(std::string_view key) const;
   NetArrayPtr getArray(std::string_view key) const;
 
   // For optional keys: the fallback, or null, without a word.
   int intOr(std::string_view key, int fallback = 0) const;
-  std::int64_t longOr(std::string_view key, std::int64_t fallback = 0) const;
   bool boolOr(std::string_view key, bool fallback = false) const;
   std::string stringOr(std::string_view key, std::string_view fallback = "") const;
   NetObjectPtr findObject(std::string_view key) const;

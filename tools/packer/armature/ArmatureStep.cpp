@@ -84,11 +84,13 @@ Result<Files> makeArmature(pugi::xml_node element) {
 
 void planArmatures(Plan& plan) {
   const Cast cast(plan, Library::shared(plan));
-  for (const auto& [source, folder, element] : cast.members()) {
+  for (const Element& armature : cast.members()) {
+    const std::string folder = armature.file();
     const std::string stem = fmt::format("{}/{}", folder, folder.substr(folder.rfind('/') + 1));
-    plan.add({source, {stem + ".ExportJson", stem + "0.plist", stem + "0.png"}, textOf(*element), [armature = element] {
-                return makeArmature(armature->first_child());
-              }});
+    plan.add({armature.source,
+              {stem + ".ExportJson", stem + "0.plist", stem + "0.png"},
+              textOf(armature.node()),
+              [armature] { return makeArmature(armature.node()); }});
   }
 }
 

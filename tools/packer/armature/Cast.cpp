@@ -5,7 +5,7 @@
 #include <numbers>
 #include <numeric>
 
-#include "packer/armature/Words.h"
+#include "packer/Words.h"
 
 namespace velk::packer {
 namespace {
@@ -73,25 +73,15 @@ std::string drawStill(const Skeleton& skeleton, const Still& still) {
 }
 
 Cast::Cast(Plan& plan, Library shared) {
-  for (const std::string& source : plan.sources("armatures/shared", ".xml")) shared.load(plan, source);
-  for (const std::string& source : plan.sources("armatures", ".xml")) {
-    Library library = shared;
-    const auto armatures = library.elements(library.load(plan, source), "armature");
-    if (!armatures) {
-      plan.fail(source, armatures.error().what);
-      continue;
-    }
-    for (const Element& armature : *armatures) {
-      mMembers.push_back({source, armature->first_child().attribute("file").value(), armature});
-    }
-  }
+  shared.loadAll(plan, "armatures/shared");
+  mMembers = shared.elements(plan, "armatures", "armature");
 }
 
 Result<std::string> Cast::draw(pugi::xml_node pose) const {
   const std::string folder = pose.attribute("armature").value();
-  const auto member = std::ranges::find(mMembers, folder, &Member::folder);
+  const auto member = std::ranges::find(mMembers, folder, &Element::file);
   if (member == mMembers.end()) return failure("there is no armature \"{}\"", folder);
-  const auto skeleton = Skeleton::read(member->element->first_child());
+  const auto skeleton = Skeleton::read(member->node());
   if (!skeleton) return skeleton.error();
 
   Still still{pose.attribute("movement").as_int(-1), pose.attribute("frame").as_int()};

@@ -9,16 +9,10 @@ namespace velk::packer {
 
 class Cast {
  public:
-  struct Member {
-    std::string source;
-    std::string folder;
-    Element element;
-  };
-
   // Reads armatures/**/*.xml; what is wrong with them is reported to the plan.
   Cast(Plan& plan, Library shared);
 
-  const std::vector<Member>& members() const { return mMembers; }
+  const std::vector<Element>& members() const { return mMembers; }
 
   // Replaces each <pose> element of the drawing.
   Result<Drawing> withPoses(Drawing drawing) const;
@@ -26,7 +20,7 @@ class Cast {
  private:
   Result<std::string> draw(pugi::xml_node pose) const;
 
-  std::vector<Member> mMembers;
+  std::vector<Element> mMembers;
 };
 
 struct Still {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "packer/armature/Words.h"
+#include "packer/Words.h"
 
 namespace velk::packer {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "packer/Steps.h"
+#include "packer/Words.h"
 #include "packer/armature/Atlas.h"
 #include "packer/armature/PlistWriter.h"
-#include "packer/armature/Words.h"
 #include "packer/art/Library.h"
 
 namespace velk::packer {
@@ -74,28 +74,22 @@ Result<Files> makeEmitter(pugi::xml_node emitter, const std::string& picture) {
   return Files{*plist, *png};
 }
 
-void planEmitter(Plan& plan, const std::string& source, const Element& emitter) {
-  const std::string file = emitter->first_child().attribute("file").value();
-  if (!file.ends_with(kSuffix)) return plan.fail(source, fmt::format("\"{}\" does not end in {}", file, kSuffix));
+void planEmitter(Plan& plan, const Element& emitter) {
+  const std::string file = emitter.file();
+  if (!file.ends_with(kSuffix))
+    return plan.fail(emitter.source, fmt::format("\"{}\" does not end in {}", file, kSuffix));
   const std::string picture = file.substr(0, file.size() - kSuffix.size()) + ".png";
-  setDefaults(emitter->first_child());
-  plan.add({source, {file, picture}, textOf(*emitter), [=] { return makeEmitter(emitter->first_child(), picture); }});
+  setDefaults(emitter.node());
+  plan.add(
+      {emitter.source, {file, picture}, textOf(emitter.node()), [=] { return makeEmitter(emitter.node(), picture); }});
 }
 
 }  // namespace
 
 void planParticles(Plan& plan) {
   Library shared = Library::shared(plan);
-  for (const std::string& source : plan.sources("armatures/shared", ".xml")) shared.load(plan, source);
-  for (const std::string& source : plan.sources("particles", ".xml")) {
-    Library library = shared;
-    const auto emitters = library.elements(library.load(plan, source), "emitter");
-    if (!emitters) {
-      plan.fail(source, emitters.error().what);
-      continue;
-    }
-    for (const Element& emitter : *emitters) planEmitter(plan, source, emitter);
-  }
+  shared.loadAll(plan, "armatures/shared");
+  for (const Element& emitter : shared.elements(plan, "particles", "emitter")) planEmitter(plan, emitter);
 }
 
 }  // namespace velk::packer

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "packer/armature/Words.h"
+#include "packer/Words.h"
 #include "packer/art/Library.h"
 
 namespace velk::packer {
@@ -12,7 +12,6 @@ namespace {
 constexpr int kMaxMovements = 32;
 constexpr int kMaxFrames = 3600;
 
-bool is(pugi::xml_node node, std::string_view name) { return node.name() == name; }
 bool isStructure(pugi::xml_node node) { return is(node, "bone") || is(node, "part") || is(node, "movement"); }
 
 // A template leaves a group around what it holds; such groups are looked through.

@@ -12,8 +12,6 @@ constexpr int kMaxSide = 8192;
 constexpr int kMaxTemplateDepth = 32;
 constexpr long kMaxRepeats = 1000;
 
-bool is(pugi::xml_node node, std::string_view name) { return node.name() == name; }
-
 // <Tag/> is short for <apply template="Tag"/>; no SVG element starts with a capital.
 bool isShortCall(pugi::xml_node node) { return std::isupper(static_cast<unsigned char>(node.name()[0])); }
 bool isCall(pugi::xml_node node) { return is(node, "apply") || isShortCall(node); }
@@ -73,7 +71,7 @@ class Library::Expander {
     }
   }
 
-  Element flatten(pugi::xml_node element, const Scope& outer) {
+  std::shared_ptr<pugi::xml_document> flatten(pugi::xml_node element, const Scope& outer) {
     beginFile();
     Scope scope = enter(element, outer);
     scope.callerScope = nullptr;
@@ -277,6 +275,10 @@ pugi::xml_node Library::load(Plan& plan, const std::string& source) {
   return root;
 }
 
+void Library::loadAll(Plan& plan, std::string_view folder) {
+  for (const std::string& source : plan.sources(folder, ".xml")) load(plan, source);
+}
+
 Result<std::vector<Picture>> Library::pictures(pugi::xml_node sheet) const {
   Expander expander(*this);
   std::vector<Picture> found;
@@ -287,23 +289,20 @@ Result<std::vector<Picture>> Library::pictures(pugi::xml_node sheet) const {
   return found;
 }
 
-Result<std::vector<Element>> Library::elements(pugi::xml_node root, std::string_view kind) const {
-  Expander expander(*this);
+std::vector<Element> Library::elements(Plan& plan, std::string_view folder, std::string_view kind) const {
   std::vector<Element> found;
-  expander.collect(root, {mPalette}, [&](pugi::xml_node node, const Scope& scope, const std::string&) {
-    if (is(node, kind)) found.push_back(expander.flatten(node, scope));
-  });
-  if (expander.failed) return *expander.failed;
+  for (const std::string& source : plan.sources(folder, ".xml")) {
+    Library library = *this;
+    const pugi::xml_node root = library.load(plan, source);
+    Expander expander(library);
+    expander.collect(root, {library.mPalette}, [&](pugi::xml_node node, const Scope& scope, const std::string&) {
+      if (!is(node, kind)) return;
+      const Element element{source, expander.flatten(node, scope)};
+      if (!expander.failed) found.push_back(element);
+    });
+    if (expander.failed) plan.fail(source, expander.failed->what);
+  }
   return found;
-}
-
-Result<Drawing> Library::draw(pugi::xml_node element, const Values& values) const {
-  Scope scope{values};
-  scope.values.insert(mPalette.begin(), mPalette.end());
-  Expander expander(*this);
-  Drawing drawing = expander.draw(element, scope);
-  if (expander.failed) return *expander.failed;
-  return drawing;
 }
 
 }  // namespace velk::packer

@@ -15,7 +15,16 @@ struct Picture {
   Drawing drawing;
 };
 
-using Element = std::shared_ptr<pugi::xml_document>;
+// An element that keeps its own document alive, and the source that it came from.
+struct Element {
+  std::string source;
+  std::shared_ptr<pugi::xml_document> document;
+
+  pugi::xml_node node() const { return document->first_child(); }
+  std::string file() const { return node().attribute("file").value(); }
+};
+
+inline bool is(pugi::xml_node node, std::string_view name) { return node.name() == name; }
 
 // An element as XML text.
 std::string textOf(pugi::xml_node node);
@@ -30,17 +39,15 @@ class Library {
   // Takes in the <palette>, <defs> and <template> children of an XML source's root, and returns the root, which lives
   // as long as the library. A malformed source is reported to the plan and gives an empty node.
   pugi::xml_node load(Plan& plan, const std::string& source);
+  // The same for every XML source under the folder.
+  void loadAll(Plan& plan, std::string_view folder);
 
   // What the <picture>, <strip> and <apply> children of a sheet's root describe.
   Result<std::vector<Picture>> pictures(pugi::xml_node sheet) const;
 
-  // Any element drawn as a <picture> is: by its width, height, viewBox, template and children.
-  // `values` add to the palette, and give the attributes that the element lacks.
-  Result<Drawing> draw(pugi::xml_node element, const Values& values = {}) const;
-
-  // Each child of the root that is named `kind`, made plain: the template's attributes and children, then its own,
-  // and a <defs> of what they refer to.
-  Result<std::vector<Element>> elements(pugi::xml_node root, std::string_view kind) const;
+  // Each element named `kind` in the XML sources under `folder`, made plain: the template's attributes and children,
+  // then its own, and a <defs> of what they refer to. What is wrong with a source is reported to the plan.
+  std::vector<Element> elements(Plan& plan, std::string_view folder, std::string_view kind) const;
 
  private:
   class Expander;

@@ -9,18 +9,11 @@ constexpr std::string_view kFolder = "ui/";
 constexpr std::string_view kSharedFolder = "ui/shared/";
 constexpr std::string_view kSuffix = ".json";
 
-Json readSource(Plan& plan, const std::string& source) {
-  std::string error;
-  Json document = Json::parseRelaxed(plan.read(source), &error);
-  if (!error.empty()) plan.fail(source, error);
-  return document;
-}
-
 Vocabulary sharedVocabulary(Plan& plan) {
   Vocabulary vocabulary{.colors = Library::shared(plan).palette()};
   for (const Job& job : plan.jobs()) vocabulary.pictures.insert(job.outputs.begin(), job.outputs.end());
   for (const std::string& source : plan.sources(kSharedFolder, kSuffix)) {
-    const Json file = readSource(plan, source);
+    const Json file = plan.readJson(source);
     for (const auto& [name, style] : file["styles"].members()) {
       if (vocabulary.styles.contains(name)) plan.fail(source, "another shared file has the style " + name);
     }
@@ -44,7 +37,7 @@ void planLayouts(Plan& plan) {
     const std::string file = source.substr(source.rfind('/') + 1);
     const std::string output = fmt::format("{}{}/{}", kFolder, file.substr(0, file.size() - kSuffix.size()), file);
     // A faulty layout fails as a job, so that the rest of the pack is still made.
-    const Result<std::string> text = packLayout(readSource(plan, source), shared);
+    const Result<std::string> text = packLayout(plan.readJson(source), shared);
     plan.add({source, {output}, text ? *text : text.error().what, [text] {
                 return text ? Result<Files>(Files{*text}) : text.error();
               }});

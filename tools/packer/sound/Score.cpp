@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "packer/armature/Words.h"
+#include "packer/Words.h"
 
 namespace velk::packer {
 namespace {

@@ -13,30 +13,22 @@ Result<Files> makeSound(const std::string& file, const Score& score) {
   return Files{*mp3};
 }
 
-void planSound(Plan& plan, const std::string& source, const Element& sound) {
-  const std::string file = sound->first_child().attribute("file").value();
+void planSound(Plan& plan, const Element& sound) {
+  const std::string file = sound.file();
   if (!file.ends_with(".wav") && !file.ends_with(".mp3")) {
-    return plan.fail(source, fmt::format("\"{}\" does not end in .wav or .mp3", file));
+    return plan.fail(sound.source, fmt::format("\"{}\" does not end in .wav or .mp3", file));
   }
-  const auto score = readScore(sound->first_child());
-  if (!score) return plan.fail(source, fmt::format("{}: {}", file, score.error().what));
-  plan.add({source, {file}, textOf(*sound), [=] { return makeSound(file, *score); }});
+  const auto score = readScore(sound.node());
+  if (!score) return plan.fail(sound.source, fmt::format("{}: {}", file, score.error().what));
+  plan.add({sound.source, {file}, textOf(sound.node()), [=] { return makeSound(file, *score); }});
 }
 
 }  // namespace
 
 void planSounds(Plan& plan) {
   Library shared;
-  for (const std::string& source : plan.sources("sound/shared", ".xml")) shared.load(plan, source);
-  for (const std::string& source : plan.sources("sound", ".xml")) {
-    Library library = shared;
-    const auto sounds = library.elements(library.load(plan, source), "sound");
-    if (!sounds) {
-      plan.fail(source, sounds.error().what);
-      continue;
-    }
-    for (const Element& sound : *sounds) planSound(plan, source, sound);
-  }
+  shared.loadAll(plan, "sound/shared");
+  for (const Element& sound : shared.elements(plan, "sound", "sound")) planSound(plan, sound);
 }
 
 }  // namespace velk::packer

@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kRulesFile = "wrap.json";
 
-Json readJson(Plan& plan, const std::string& source) {
-  std::string error;
-  Json document = Json::parse(plan.read(source), &error);
-  if (!error.empty()) plan.fail(source, error);
-  return document;
-}
-
 // The rules that name a table, by the key that they wrap. The first rule for a key holds.
 std::map<std::string, Json> rulesFor(const std::string& source, const Json& rules) {
   std::map<std::string, Json> byKey;
@@ -56,10 +49,10 @@ Result<std::string> wrapTable(const Json& table, const std::map<std::string, Jso
 }  // namespace
 
 void planTables(Plan& plan) {
-  const Json allRules = plan.exists(kRulesFile) ? readJson(plan, kRulesFile) : Json();
+  const Json allRules = plan.exists(kRulesFile) ? plan.readJson(kRulesFile) : Json();
   for (const char* folder : {"excel", "server"}) {
     for (const std::string& source : plan.sources(folder, ".json")) {
-      const Json table = readJson(plan, source);
+      const Json table = plan.readJson(source);
       const auto rules = rulesFor(source, allRules);
       const Result<std::string> text = rules.empty() || !table.isArray() ? table.dump() : wrapTable(table, rules);
       if (text) {

@@ -175,7 +175,7 @@ void UnitView::finishDying() {
   }
   if (field.hasHealth(mSlot)) return rise();
   mPose = Pose::Down;
-  mBody->pause();
+  mBody->stop();
   mShadow->run(act::fadeTo(0.2f, 0));
   field.mSlotDown[mSlot] = true;
   Buffs::RemoveNpcAllBuff(field, mSlot);

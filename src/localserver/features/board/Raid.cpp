@@ -2,6 +2,7 @@
 #include "localserver/Commands.h"
 #include "localserver/features/board/Board.h"
 #include "localserver/model/Rivals.h"
+#include "localserver/model/RoleRecord.h"
 
 namespace velk::server {
 namespace {
@@ -32,9 +33,8 @@ Reply startRaid(Game& game, Account& raider, const Account& defender) {
   if (defender.id == raider.id || raider.tutorial.step <= TeachStep::Dungeon) return refuse();
   if (!raider.spendHealth(std::clamp(raider.health, 1, kHealthCost))) return refuse(RET_NO_HEALTH);
 
-  IntArray cells(defender.stronghold.pads.begin(), defender.stronghold.pads.end());
-  cells.back() = EVENT_TEAM;
-  raider.state<Run>() = {.cells = cells, .stage = raider.progress.lastStage, .rival = defender.id};
+  raider.state<Run>() = {
+      .cells = cellsOf(defender.stronghold), .stage = raider.progress.lastStage, .rival = defender.id};
   return boardRecord(game, raider);
 }
 

@@ -62,12 +62,10 @@ bool isComputerLed(Game& game, const Team& team) { return game.account(team.lead
 
 NetObjectPtr describeMember(const Account* member) {
   const Party party = partyOf(*member);
-  IntArray ids;
-  for (const Unit& unit : party) ids.push_back(unit.hero.id);
   return makeObject({{"Name", member->name},
                      {"Leader", member->leader()->id},
                      {"LeadHero", npcEntry(*member, *member->leader())},
-                     {"Team", numberList(ids)},
+                     {"Team", heroIdList(party)},
                      {"TeamArr", npcEntries(party)}});
 }
 
@@ -160,7 +158,8 @@ Reply joinTeam(Request& request, int dungeon, int teamId) {
   // The client checks only a leader's health, and has no words for this refusal.
   if (me.health < kTeamHealthCost) {
     request.keepChanges();
-    game.push(me.id, "SysNotice", makeObject({{"Str", "You need 20 health to join a team."}}));
+    game.push(me.id, "SysNotice",
+              makeObject({{"Str", "You need " + std::to_string(kTeamHealthCost) + " health to join a team."}}));
     return refuse(RET_NO_HEALTH);
   }
   Team* team = teamWithId(game, teamId);

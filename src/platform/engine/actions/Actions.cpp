@@ -180,28 +180,19 @@ int mixChannel(int from, int to, float t) {
   return static_cast<int>(std::lround(mix(static_cast<float>(from), static_cast<float>(to), t)));
 }
 
-// Carries the node along `path` from where it stands, and keeps what others move it by on the way.
-Step follow(const Node& node, std::function<Vec2(float)> path) {
-  return [path = std::move(path), base = node.position(), left = node.position()](Node& n, float t) mutable {
+// Carries the node from where it stands, and keeps what others move it by on the way.
+Step shifting(const Node& node, Vec2 offset) {
+  return [offset, base = node.position(), left = node.position()](Node& n, float t) mutable {
     base += n.position() - left;
-    left = base + path(t);
+    left = base + offset * t;
     n.setPosition(left);
   };
-}
-
-Vec2 hop(float height, int jumps, float t) {
-  const float phase = std::fmod(t * static_cast<float>(jumps), 1.f);
-  return {0, 4 * height * phase * (1 - phase)};
 }
 
 Step scaling(const Node& node, Vec2 to) {
   return [from = Vec2(node.scaleX(), node.scaleY()), to](Node& n, float t) {
     n.setScale(mix(from.x, to.x, t), mix(from.y, to.y, t));
   };
-}
-
-Step turning(const Node& node, float degrees) {
-  return [from = node.rotation(), degrees](Node& n, float t) { n.setRotation(from + degrees * t); };
 }
 
 Step fading(int from, int to) {
@@ -216,19 +207,16 @@ Action tween(float seconds, std::function<void(Node&, float)> apply) {
 
 Action moveTo(float seconds, Vec2 position) { return jumpTo(seconds, position, 0); }
 
-Action moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0); }
-
-Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
-  return tweenFrom(seconds, [=](Node& node) {
-    return [=, from = node.position()](Node& n, float t) {
-      n.setPosition(mix(from, position, t) + hop(height, jumps, t));
-    };
-  });
+Action moveBy(float seconds, Vec2 offset) {
+  return tweenFrom(seconds, [=](Node& node) { return shifting(node, offset); });
 }
 
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-  return tweenFrom(
-      seconds, [=](Node& node) { return follow(node, [=](float t) { return offset * t + hop(height, jumps, t); }); });
+Action jumpTo(float seconds, Vec2 position, float height) {
+  return tweenFrom(seconds, [=](Node& node) {
+    return [=, from = node.position()](Node& n, float t) {
+      n.setPosition(mix(from, position, t) + Vec2(0, 4 * height * t * (1 - t)));
+    };
+  });
 }
 
 Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
@@ -241,13 +229,10 @@ Action scaleBy(float seconds, float factor) {
   return tweenFrom(seconds, [=](Node& node) { return scaling(node, Vec2(node.scaleX(), node.scaleY()) * factor); });
 }
 
-Action rotateTo(float seconds, float degrees) {
-  return tweenFrom(seconds,
-                   [=](Node& node) { return turning(node, std::remainder(degrees - node.rotation(), 360.f)); });
-}
-
 Action rotateBy(float seconds, float degrees) {
-  return tweenFrom(seconds, [=](Node& node) { return turning(node, degrees); });
+  return tweenFrom(seconds, [=](Node& node) {
+    return [=, from = node.rotation()](Node& n, float t) { n.setRotation(from + degrees * t); };
+  });
 }
 
 Action fadeTo(float seconds, int opacity) {
@@ -282,14 +267,6 @@ Action place(Vec2 position) {
   return call([=](Node& node) { node.setPosition(position); });
 }
 
-Action show() {
-  return call([](Node& node) { node.setVisible(true); });
-}
-
-Action hide() {
-  return call([](Node& node) { node.setVisible(false); });
-}
-
 Action removeSelf() {
   return instant([](RunningAction& run) {
     run.node.removeFromParent();
@@ -310,12 +287,6 @@ Action together(std::vector<Action> parts) {
   return make<Together>(duration, std::move(parts), duration);
 }
 
-Action repeat(Action action, int times) {
-  if (times <= 0) return {};
-  const float duration = action.duration() * static_cast<float>(times);
-  return loop({std::move(action)}, static_cast<std::size_t>(times), duration);
-}
-
 Action forever(Action action) {
   // A pass that takes no time would never let the frame end.
   if (action.duration() < kFrameSeconds) action = together(action, delay(kFrameSeconds));
@@ -324,14 +295,6 @@ Action forever(Action action) {
 
 Action easeIn(Action action, float rate) {
   return ease(action, [=](float t) { return std::pow(t, rate); });
-}
-
-Action easeOut(Action action, float rate) {
-  return ease(action, [=](float t) { return 1 - std::pow(1 - t, rate); });
-}
-
-Action sineIn(Action action) {
-  return ease(action, [](float t) { return 1 - std::cos(t * kPi / 2); });
 }
 
 Action sineOut(Action action) {
@@ -344,10 +307,6 @@ Action sineInOut(Action action) {
 
 Action backIn(Action action) {
   return ease(action, [](float t) { return t * t * (t + kBackOvershoot * (t - 1)); });
-}
-
-Action backOut(Action action) {
-  return ease(action, [](float t) { return 1 - (1 - t) * (1 - t) * (1 - t - kBackOvershoot * t); });
 }
 
 Action elasticOut(Action action, float period) {

@@ -16,13 +16,11 @@ namespace velk::act {
 // Relative moves add up with whatever else moves the node meanwhile.
 Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
-Action jumpTo(float seconds, Vec2 position, float height, int jumps = 1);
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
+Action jumpTo(float seconds, Vec2 position, float height);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action scaleBy(float seconds, float factor);
-// Degrees, clockwise; rotateTo takes the shorter way round.
-Action rotateTo(float seconds, float degrees);
+// Degrees, clockwise.
 Action rotateBy(float seconds, float degrees);
 // fadeTo starts from the node's opacity; fadeIn always runs from 0 to 255 and fadeOut from 255 to 0.
 Action fadeTo(float seconds, int opacity);
@@ -36,13 +34,10 @@ Action tween(float seconds, std::function<void(Node&, float)> apply);
 Action call(std::function<void()> callback);
 Action call(std::function<void(Node&)> callback);
 Action place(Vec2 position);
-Action show();
-Action hide();
 Action removeSelf();
 
 Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> parts);
-Action repeat(Action action, int times);
 Action forever(Action action);
 
 template <class... More>
@@ -56,12 +51,9 @@ Action together(Action first, More... more) {
 }
 
 Action easeIn(Action action, float rate = 2);
-Action easeOut(Action action, float rate = 2);
-Action sineIn(Action action);
 Action sineOut(Action action);
 Action sineInOut(Action action);
 Action backIn(Action action);
-Action backOut(Action action);
 Action elasticOut(Action action, float period = 0.3f);
 
 }  // namespace velk::act

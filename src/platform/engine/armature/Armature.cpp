@@ -65,7 +65,7 @@ Armature& Armature::gotoFrame(int frame) {
   const auto& events = mData->movements[mMovement].events;
   mNextEvent = std::ranges::lower_bound(events, frame, {}, &ArmatureData::Event::frame) - events.begin();
   mFrame = static_cast<float>(frame);
-  mState = State::Playing;
+  mPlaying = true;
   ++mCommands;
   return *this;
 }
@@ -75,19 +75,8 @@ Armature& Armature::setSpeed(float scale) {
   return *this;
 }
 
-Armature& Armature::pause() {
-  if (mState == State::Playing) mState = State::Paused;
-  ++mCommands;
-  return *this;
-}
-
-Armature& Armature::resume() {
-  if (mState == State::Paused) mState = State::Playing;
-  return *this;
-}
-
 Armature& Armature::stop() {
-  mState = State::Stopped;
+  mPlaying = false;
   ++mCommands;
   return *this;
 }
@@ -171,7 +160,7 @@ bool Armature::finishPass() {
     return sendMovementEvent(MovementEvent::LoopComplete);
   }
   mFrame = static_cast<float>(duration());
-  mState = State::Stopped;
+  mPlaying = false;
   sendMovementEvent(MovementEvent::Complete);
   return false;
 }

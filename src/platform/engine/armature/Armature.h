@@ -45,9 +45,7 @@ class Armature : public Node {
   // Goes on from a frame of the current movement; the events before it are skipped.
   Armature& gotoFrame(int frame);
   Armature& setSpeed(float scale);
-  // Both hold the pose; only a paused movement can be resumed.
-  Armature& pause();
-  Armature& resume();
+  // Holds the pose.
   Armature& stop();
 
   // The movement last played, also after it has ended.
@@ -55,9 +53,7 @@ class Armature : public Node {
   int movementCount() const;
   // The current movement's length in frames.
   int duration() const;
-  float frame() const { return mFrame; }
-  float speed() const { return mSpeed; }
-  bool isPlaying() const { return mState == State::Playing; }
+  bool isPlaying() const { return mPlaying; }
 
   // Each replaces the handler before it. A handler may play, replace itself or remove the armature.
   Armature& onFrameEvent(FrameHandler handler);
@@ -78,7 +74,6 @@ class Armature : public Node {
   void draw(DrawList& list, const DrawState& state) const override;
 
  private:
-  enum class State { Stopped, Playing, Paused };
   struct BoneState;
 
   int boneIndex(std::string_view bone) const;
@@ -94,7 +89,7 @@ class Armature : public Node {
   FrameHandler mFrameHandler;
   MovementHandler mMovementHandler;
 
-  State mState = State::Stopped;
+  bool mPlaying = false;
   int mMovement = kNoMovement;
   bool mLooping = false;
   float mFrame = 0;

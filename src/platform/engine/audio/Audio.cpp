@@ -17,10 +17,8 @@ struct State {
   bool deviceEnabled = false;
   std::unique_ptr<Mixer> mixer;
   std::string music;
-  bool musicPaused = false;
   float musicVolume = 1;
   float effectsVolume = 1;
-  int lastEffectId = 0;
   std::deque<std::string> played;
 } state;
 
@@ -50,7 +48,6 @@ void record(std::string_view path) {
 }
 
 void setMusicPaused(bool paused) {
-  state.musicPaused = paused;
   if (state.mixer) state.mixer->setMusicPaused(paused);
 }
 
@@ -82,17 +79,9 @@ void resumeMusic() { setMusicPaused(false); }
 
 const std::string& music() { return state.music; }
 
-bool isMusicPaused() { return state.musicPaused; }
-
-int playEffect(std::string_view path, bool loop) {
+void playEffect(std::string_view path) {
   record(path);
-  const int id = ++state.lastEffectId;
-  if (found(path) && openMixer()) state.mixer->playEffect(std::string(path), loop, id);
-  return id;
-}
-
-void stopEffect(int id) {
-  if (state.mixer) state.mixer->stopEffect(id);
+  if (found(path) && openMixer()) state.mixer->playEffect(std::string(path));
 }
 
 void stopAllEffects() {
@@ -116,10 +105,6 @@ void setEffectsVolume(float volume) {
   state.effectsVolume = std::clamp(volume, 0.f, 1.f);
   applyVolumes();
 }
-
-float musicVolume() { return state.musicVolume; }
-
-float effectsVolume() { return state.effectsVolume; }
 
 void end() {
   stopMusic();

@@ -17,11 +17,8 @@ void pauseMusic();
 void resumeMusic();
 // The music that is playing or paused; empty when there is none.
 const std::string& music();
-bool isMusicPaused();
 
-// Returns an id for `stopEffect`.
-int playEffect(std::string_view path, bool loop = false);
-void stopEffect(int id);
+void playEffect(std::string_view path);
 void stopAllEffects();
 // An effect is loaded when it is first played; these do it sooner and undo it.
 void preloadEffect(std::string_view path);
@@ -30,8 +27,6 @@ void unloadEffect(std::string_view path);
 // From 0 to 1.
 void setMusicVolume(float volume);
 void setEffectsVolume(float volume);
-float musicVolume();
-float effectsVolume();
 
 // Stops everything, frees what was loaded and closes the device; playing again opens it again.
 void end();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 24;
 constexpr int kEveryChannel = -1;
 constexpr int kFirstFreeChannel = -1;
 constexpr int kEndless = -1;
@@ -70,16 +71,8 @@ Mix_Chunk* Mixer::loadEffect(const std::string& path) {
 
 void Mixer::unloadEffect(const std::string& path) { mEffects.erase(path); }
 
-void Mixer::playEffect(const std::string& path, bool loop, int id) {
-  Mix_Chunk* effect = loadEffect(path);
-  const int channel = effect ? Mix_PlayChannel(kFirstFreeChannel, effect, loop ? kEndless : 0) : -1;
-  if (channel >= 0) mIdOnChannel[static_cast<std::size_t>(channel)] = id;
-}
-
-void Mixer::stopEffect(int id) {
-  for (int channel = 0; channel < kChannels; ++channel) {
-    if (mIdOnChannel[static_cast<std::size_t>(channel)] == id) Mix_HaltChannel(channel);
-  }
+void Mixer::playEffect(const std::string& path) {
+  if (Mix_Chunk* effect = loadEffect(path)) Mix_PlayChannel(kFirstFreeChannel, effect, /*loops=*/0);
 }
 
 void Mixer::stopAllEffects() { Mix_HaltChannel(kEveryChannel); }

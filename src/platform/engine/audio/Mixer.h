@@ -3,7 +3,6 @@
 
 #include <SDL_mixer.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,15 +24,12 @@ class Mixer {
 
   Mix_Chunk* loadEffect(const std::string& path);
   void unloadEffect(const std::string& path);
-  void playEffect(const std::string& path, bool loop, int id);
-  void stopEffect(int id);
+  void playEffect(const std::string& path);
   void stopAllEffects();
 
   void setVolumes(float music, float effects);
 
  private:
-  static constexpr int kChannels = 24;
-
   Mixer() = default;
 
   // Once the decoded effects have grown large, forgets all that are not playing.
@@ -41,7 +37,6 @@ class Mixer {
 
   Owned<Mix_Music, Mix_FreeMusic> mMusic;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> mEffects;
-  std::array<int, kChannels> mIdOnChannel{};
 };
 
 }  // namespace velk

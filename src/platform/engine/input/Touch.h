@@ -13,8 +13,6 @@ struct Touch {
   Vec2 position;
   Vec2 previous;
   Vec2 start;
-
-  Vec2 delta() const { return position - previous; }
 };
 
 enum class TouchClaim {

@@ -1,7 +1,6 @@
 #include "platform/engine/scene/Director.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 #include "platform/engine/actions/Playback.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr int kMaxCatchUpFrames = 5;
 constexpr int kFramesBetweenSweeps = 2 * kFramesPerSecond;
 
-using Work = std::vector<std::function<void()>>;
-
 }  // namespace
 
 struct Director::State {
@@ -31,18 +28,11 @@ struct Director::State {
     bool ended = false;
   };
 
-  Work takePosted() {
-    const std::lock_guard lock(postedMutex);
-    return std::exchange(posted, {});
-  }
-
   Pace pace;
   std::shared_ptr<Node> scene;
   Scheduler scheduler;
   Input input;
   std::vector<std::shared_ptr<const void>> released;
-  std::mutex postedMutex;
-  Work posted;
 };
 
 Director::Director() : mState(std::make_unique<State>()) {}
@@ -68,7 +58,6 @@ Node* Director::scene() const { return mState->scene.get(); }
 void Director::step() {
   if (isPaused() || hasEnded()) return;
   ++mState->pace.frame;
-  for (const auto& work : mState->takePosted()) work();
   mState->scheduler.advance(kFrameSeconds * timeScale());
   destroyReleased();
   if (frame() % kFramesBetweenSweeps == 0) {
@@ -96,11 +85,6 @@ void Director::draw(DrawList& list) const {
   if (mState->scene) mState->scene->visit(list, {});
 }
 
-void Director::post(std::function<void()> work) {
-  const std::lock_guard lock(mState->postedMutex);
-  mState->posted.push_back(std::move(work));
-}
-
 void Director::releaseLater(std::shared_ptr<const void> object) { mState->released.push_back(std::move(object)); }
 
 void Director::destroyReleased() {
@@ -126,7 +110,6 @@ void Director::reset() {
   mState->input = {};
   runScene(nullptr);
   destroyReleased();
-  mState->takePosted();
   mState->scheduler.clear();
   destroyReleased();
   mState->pace = {};

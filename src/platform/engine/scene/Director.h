@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/engine/scene/Node.h"
@@ -23,15 +22,13 @@ class Director {
   void runScene(std::shared_ptr<Node> scene);
   Node* scene() const;
 
-  // One frame: posted work, actions, node updates, timers, then the destruction of what was removed.
+  // One frame: actions, node updates, timers, then the destruction of what was removed.
   void step();
   // The frames that `seconds` of real time are worth, a bounded number after a stall; returns how many ran.
   int advance(double seconds);
   std::int64_t frame() const;
   void draw(DrawList& list) const;
 
-  // Runs `work` on the main thread before the next frame's logic. Safe from any thread.
-  void post(std::function<void()> work);
   // Keeps an object alive to the end of the frame.
   void releaseLater(std::shared_ptr<const void> object);
 

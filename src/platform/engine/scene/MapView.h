@@ -22,8 +22,6 @@ class MapView : public TouchNode {
   void setContentOffset(Vec2 offset);
   void scrollTo(Vec2 offset, float seconds);
 
-  bool isDragging() const { return mDragging; }
-
  protected:
   TouchClaim touchBegan(const Touch& touch) override;
   void touchContinued(const Touch& touch) override;

@@ -88,7 +88,6 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& setScale(float scale) { return setScale(scale, scale); }
   Node& setScale(float x, float y);
   Node& setScaleX(float x) { return setScale(x, mScale.y); }
-  Node& setScaleY(float y) { return setScale(mScale.x, y); }
   // Degrees, clockwise.
   float rotation() const { return mRotation; }
   Node& setRotation(float degrees);

@@ -6,22 +6,15 @@ namespace velk {
 
 std::shared_ptr<Sprite> Sprite::create(std::string_view path) {
   auto sprite = std::make_shared<Sprite>();
-  sprite->setImage(path);
+  sprite->setTexture(Texture::load(path));
   return sprite;
 }
 
 Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
 
-Sprite& Sprite::setImage(std::string_view path) { return setTexture(Texture::load(path)); }
-
 Sprite& Sprite::setTexture(std::shared_ptr<Texture> texture) {
   mTexture = std::move(texture);
-  return setTextureRect(mTexture ? mTexture->bounds() : Rect());
-}
-
-Sprite& Sprite::setTextureRect(const Rect& source) {
-  mSource = source;
-  setContentSize(source.size());
+  setContentSize(mTexture ? mTexture->size() : Size());
   return *this;
 }
 
@@ -30,16 +23,11 @@ Sprite& Sprite::setFlipX(bool flip) {
   return *this;
 }
 
-Sprite& Sprite::setFlipY(bool flip) {
-  mFlipY = flip;
-  return *this;
-}
-
 void Sprite::draw(DrawList& list, const DrawState& state) const {
   if (!mTexture) return;
-  const auto [width, height] = mSource.size();
-  const Rect target(mFlipX ? width : 0, mFlipY ? height : 0, mFlipX ? -width : width, mFlipY ? -height : height);
-  list.quad(*mTexture, mSource, target, state);
+  const auto [width, height] = mTexture->size();
+  const Rect target(mFlipX ? width : 0, 0, mFlipX ? -width : width, height);
+  list.quad(*mTexture, mTexture->bounds(), target, state);
 }
 
 std::shared_ptr<NineSlice> NineSlice::create(std::string_view path, std::optional<Insets> caps) {

@@ -15,24 +15,18 @@ class Sprite : public Node {
   static std::shared_ptr<Sprite> create(std::string_view path);
   Sprite();
 
-  // Each sets the content size to that of the picture or the part of it.
-  Sprite& setImage(std::string_view path);
+  // Also sets the content size to the picture's.
   Sprite& setTexture(std::shared_ptr<Texture> texture);
-  // In pixels from the picture's top left corner.
-  Sprite& setTextureRect(const Rect& source);
   const std::shared_ptr<Texture>& texture() const { return mTexture; }
 
   Sprite& setFlipX(bool flip);
-  Sprite& setFlipY(bool flip);
 
  protected:
   void draw(DrawList& list, const DrawState& state) const override;
 
  private:
   std::shared_ptr<Texture> mTexture;
-  Rect mSource;
   bool mFlipX = false;
-  bool mFlipY = false;
 };
 
 // A picture stretched to its content size with its caps kept whole.

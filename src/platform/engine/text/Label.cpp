@@ -33,23 +33,6 @@ Label& Label::setFontSize(float size) {
   return layOut();
 }
 
-Label& Label::setArea(Size area) {
-  mStyle.area = area;
-  return layOut();
-}
-
-Label& Label::setAlignment(Align align, VAlign valign) {
-  mStyle.align = align;
-  mStyle.valign = valign;
-  return layOut();
-}
-
-Label& Label::setOutline(float width, Color color) {
-  mStyle.outline = width;
-  mStyle.outlineColor = color;
-  return layOut();
-}
-
 Label& Label::layOut() {
   mText = Text(mString, mStyle);
   setContentSize(mText.size());

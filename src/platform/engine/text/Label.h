@@ -18,12 +18,8 @@ class Label : public Node {
 
   const std::string& text() const { return mString; }
   Label& setText(std::string_view text);
-  const TextStyle& style() const { return mStyle; }
   Label& setStyle(const TextStyle& style);
   Label& setFontSize(float size);
-  Label& setArea(Size area);
-  Label& setAlignment(Align align, VAlign valign = VAlign::Top);
-  Label& setOutline(float width, Color color = kBlack);
 
  protected:
   void draw(DrawList& list, const DrawState& state) const override;

@@ -4,14 +4,7 @@
 #include <bit>
 
 namespace velk {
-namespace {
-
-struct Decoded {
-  char32_t code = kReplacementCharacter;
-  std::size_t bytes = 1;
-};
-
-Decoded decodeFirst(std::string_view text) {
+Utf8Character firstCharacter(std::string_view text) {
   constexpr std::array<char32_t, 5> kLeastOfLength = {0, 0, 0x80, 0x800, 0x10000};
   const auto lead = static_cast<unsigned char>(text[0]);
   const auto bytes = static_cast<std::size_t>(std::countl_one(lead));
@@ -28,12 +21,10 @@ Decoded decodeFirst(std::string_view text) {
   return {code, bytes};
 }
 
-}  // namespace
-
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string codes;
   while (!text.empty()) {
-    const auto [code, bytes] = decodeFirst(text);
+    const auto [code, bytes] = firstCharacter(text);
     codes += code;
     text.remove_prefix(bytes);
   }

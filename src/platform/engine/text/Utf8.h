@@ -8,7 +8,14 @@ namespace velk {
 
 inline constexpr char32_t kReplacementCharacter = 0xfffd;
 
-// Each byte that starts no well-formed character becomes the replacement character.
+// A byte that starts no well-formed character reads as the replacement character.
+struct Utf8Character {
+  char32_t code = kReplacementCharacter;
+  std::size_t bytes = 1;
+};
+
+// The text must not be empty.
+Utf8Character firstCharacter(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 
 }  // namespace velk

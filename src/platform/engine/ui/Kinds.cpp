@@ -27,7 +27,6 @@ void Panel::draw(DrawList& list, const DrawState& state) const {
 std::shared_ptr<Widget> Button::cloneKind() const {
   auto copy = std::make_shared<Button>();
   copy->mTitle = mTitle;
-  copy->pressedPicture = pressedPicture;
   copy->dimmedPicture = dimmedPicture;
   return copy;
 }
@@ -45,8 +44,6 @@ void Button::drawFace(DrawList& list, DrawState state, const Texture* face, std:
     face = dimmedPicture.get();
   } else if (!isBright()) {
     state.paint.shader = Shader::Gray;
-  } else if (isHeld() && pressedPicture) {
-    face = pressedPicture.get();
   } else if (isHeld()) {
     state.color = state.color * kHeldShade;
   }
@@ -57,7 +54,6 @@ void Button::drawFace(DrawList& list, DrawState state, const Texture* face, std:
 std::shared_ptr<Widget> CheckBox::cloneKind() const {
   auto copy = std::make_shared<CheckBox>();
   copy->mTitle = mTitle;
-  copy->pressedPicture = pressedPicture;
   copy->dimmedPicture = dimmedPicture;
   copy->selected = selected;
   copy->selectedPicture = selectedPicture;
@@ -124,7 +120,6 @@ void LoadingBar::setPercent(int percent) { mPercent = std::clamp(percent, 0, 100
 std::shared_ptr<Widget> LoadingBar::cloneKind() const {
   auto copy = std::make_shared<LoadingBar>();
   copy->mPercent = mPercent;
-  copy->fillsFromRight = fillsFromRight;
   return copy;
 }
 
@@ -132,8 +127,8 @@ std::shared_ptr<Widget> LoadingBar::cloneKind() const {
 void LoadingBar::draw(DrawList& list, const DrawState& state) const {
   if (!skin().texture || mPercent == 0) return;
   const auto filledPart = [this](Rect whole) {
-    const float width = whole.width * static_cast<float>(mPercent) / 100;
-    return Rect(fillsFromRight ? whole.right() - width : whole.x, whole.y, width, whole.height);
+    whole.width = whole.width * static_cast<float>(mPercent) / 100;
+    return whole;
   };
   const DrawState look = dimmedUnlessBright(state);
   if (skin().caps) return skin().draw(list, filledPart(localBounds()), look);

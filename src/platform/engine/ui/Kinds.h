@@ -30,8 +30,7 @@ class Button : public Widget {
 
   Caption* caption() override { return &mTitle; }
 
-  // Without these, the picture is shaded while held and grey while not bright.
-  std::shared_ptr<Texture> pressedPicture;
+  // Shown while not bright; without it the picture turns grey.
   std::shared_ptr<Texture> dimmedPicture;
 
  protected:
@@ -92,8 +91,6 @@ class LoadingBar : public Widget {
  public:
   int percent() const { return mPercent; }
   void setPercent(int percent);
-
-  bool fillsFromRight = false;
 
  protected:
   std::shared_ptr<Widget> cloneKind() const override;

@@ -69,7 +69,6 @@ void place(Widget& widget, const Json& json, const Rect& parent) {
 void readSkin(Skin& skin, const Json& json) {
   skin.texture = Skin::load(json["img"].asString());
   skin.keepsShape = json["fit"].asBool();
-  skin.flipX = json["flipX"].asBool();
   if (const Json caps = json["slice"]; !caps.isNull()) {
     const auto cap = [&](int side) { return caps[side].asFloat(caps.asFloat()); };
     skin.caps = Insets{cap(0), cap(1), cap(2), cap(3)};
@@ -99,18 +98,16 @@ void readCaption(Caption& caption, const Json& json) {
 void readCommon(Widget& widget, const Json& json) {
   widget.setName(json["name"].asString());
   widget.setEnabled(json["enabled"].asBool(true));
-  widget.setBright(json["bright"].asBool(true));
   widget.setTouchEnabled(json["touch"].asBool(widget.isTouchEnabled()));
   widget.setPressEffect(json["press"].asBool());
 
   const Vec2 scale = readPair(json["scale"], {1, 1});
   const bool cascades = json["cascade"].asBool(true);
-  widget.setTag(json["tag"].asInt(kNoTag)).setZOrder(json["z"].asInt());
+  widget.setZOrder(json["z"].asInt());
   widget.setScale(scale.x, scale.y).setRotation(json["rotate"].asFloat());
   widget.setVisible(json["visible"].asBool(true)).setClipping(json["clip"].asBool(widget.isClipping()));
-  widget.setOpacity(json["opacity"].asInt(255)).setColor(readColor(json["tint"], widget.color()));
+  widget.setOpacity(json["opacity"].asInt(255));
   widget.setCascadeOpacity(cascades).setCascadeColor(cascades);
-  if (json.has("shader")) widget.setShader(json["shader"].asString() == "gray" ? Shader::Gray : Shader::Light);
   if (json["additive"].asBool()) widget.setBlend(kBlendAdditive);
 
   Motions motions;
@@ -128,15 +125,8 @@ void read(Panel& panel, const Json& json) {
   panel.fill = readColor(json["fill"], panel.fill);
 }
 
-void read(Button& button, const Json& json) {
-  read(static_cast<Widget&>(button), json);
-  button.pressedPicture = Skin::load(json["pressedImg"].asString());
-  button.dimmedPicture = Skin::load(json["dimmedImg"].asString());
-}
-
 void read(CheckBox& box, const Json& json) {
-  read(static_cast<Button&>(box), json);
-  box.selected = json["selected"].asBool();
+  read(static_cast<Widget&>(box), json);
   box.selectedPicture = Skin::load(json["onImg"].asString());
   box.mark.texture = Skin::load(json["mark"].asString());
   if (json.has("onColor")) box.selectedColor = readColor(json["onColor"]);
@@ -163,22 +153,14 @@ void read(Digits& digits, const Json& json) {
 void read(LoadingBar& bar, const Json& json) {
   read(static_cast<Widget&>(bar), json);
   bar.setPercent(json["percent"].asInt(100));
-  bar.fillsFromRight = json["reverse"].asBool();
 }
 
 void read(ScrollView& view, const Json& json) {
   read(static_cast<Panel&>(view), json);
-  const std::string axis = json["axis"].asString("y");
   const Vec2 inner = readPair(json["inner"]);
-  view.horizontal = axis != "y";
-  view.vertical = axis != "x";
+  view.horizontal = json["axis"].asString() == "x";
   view.bounces = json["bounce"].asBool(true);
   view.setInnerSize({inner.x, inner.y});
-}
-
-void read(ListView& list, const Json& json) {
-  read(static_cast<ScrollView&>(list), json);
-  list.gap = json["gap"].asFloat();
 }
 
 void read(TextField& field, const Json& json) {

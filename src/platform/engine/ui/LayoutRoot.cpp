@@ -23,7 +23,6 @@ Pose lookBefore(const Widget& widget, const Motion& motion) {
   Pose changed = motion.poseAt(motion.length());
   Pose before;
   if (changed.opacity) before.opacity = static_cast<float>(widget.opacity());
-  if (changed.tint) before.tint = widget.color();
   if (changed.visible) before.visible = widget.isVisible();
   return before;
 }
@@ -53,7 +52,6 @@ void LayoutRoot::Puppet::strike(const Pose& pose) {
 
   mWidget->setPosition(mStruck.position).setScale(mStruck.scale.x, mStruck.scale.y).setRotation(mStruck.rotation);
   if (pose.opacity) mWidget->setOpacity(static_cast<int>(std::lround(*pose.opacity)));
-  if (pose.tint) mWidget->setColor(*pose.tint);
   if (pose.visible) mWidget->setVisible(*pose.visible);
 }
 

@@ -12,25 +12,15 @@ namespace {
 using Ease = float (*)(float);
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float backIn(float t) { return t * t * (2.70158f * t - 1.70158f); }
-
 Ease easeNamed(const std::string& name) {
   static const std::map<std::string, Ease> kEases = {
       {"in", [](float t) { return t * t; }},
       {"out", [](float t) { return t * (2 - t); }},
       {"inOut", [](float t) { return (1 - std::cos(kPi * t)) / 2; }},
-      {"backIn", backIn},
-      {"backOut", [](float t) { return 1 - backIn(1 - t); }},
-      {"elastic", [](float t) { return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f); }},
-      {"bounce", [](float t) { return 1 - std::abs(std::cos(2.5f * kPi * t * t)) * (1 - t); }},
+      {"backOut", [](float t) { return 1 - (1 - t) * (1 - t) * (1 - 2.70158f * t); }},
   };
   const auto found = kEases.find(name);
   return found != kEases.end() ? found->second : [](float t) { return t; };
-}
-
-Color mix(Color from, Color to, float share) {
-  const auto channel = [share](float a, float b) { return static_cast<int>(std::lerp(a, b, share)); };
-  return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }
 
 Pose mix(Pose pose, const Pose& to, float share) {
@@ -38,7 +28,6 @@ Pose mix(Pose pose, const Pose& to, float share) {
   pose.scale += (to.scale - pose.scale) * share;
   pose.rotate = std::lerp(pose.rotate, to.rotate, share);
   if (to.opacity) pose.opacity = std::lerp(pose.opacity.value_or(255), *to.opacity, share);
-  if (to.tint) pose.tint = mix(pose.tint.value_or(kWhite), *to.tint, share);
   return pose;
 }
 
@@ -51,7 +40,6 @@ Motion::Motion(const Json& keys) {
     pose.scale = readPair(key["scale"], pose.scale);
     pose.rotate = key["rotate"].asFloat(pose.rotate);
     if (key.has("opacity")) pose.opacity = std::clamp(key["opacity"].asFloat(), 0.f, 255.f);
-    if (key.has("tint")) pose.tint = readColor(key["tint"]);
     if (key.has("visible")) pose.visible = key["visible"].asBool();
     mKeys.push_back({std::max(key["t"].asFloat(), length()), easeNamed(key["ease"].asString()), pose});
   }

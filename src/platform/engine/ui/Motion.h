@@ -19,7 +19,6 @@ struct Pose {
   Vec2 scale{1, 1};
   float rotate = 0;
   std::optional<float> opacity;
-  std::optional<Color> tint;
   std::optional<bool> visible;
 };
 

@@ -55,7 +55,7 @@ void ScrollView::scrollToPercent(float percent, float seconds) {
   halt();
   const Rect range = restingRange();
   const float share = std::clamp(percent / 100, 0.f, 1.f);
-  const Vec2 target = Vec2(range.right(), range.y) + alongAxes(Vec2(-range.width, range.height) * share);
+  const Vec2 target = Vec2(range.right(), range.y) + alongAxis(Vec2(-range.width, range.height) * share);
   if (seconds > 0) {
     mGlide = Glide{mInner->position(), target, seconds};
     setUpdating(true);
@@ -66,9 +66,8 @@ void ScrollView::scrollToPercent(float percent, float seconds) {
 
 bool ScrollView::wantsDrag(Vec2 travel) const {
   const Rect range = restingRange();
-  const bool across = horizontal && (bounces || range.width > 0) && std::abs(travel.x) > kDragSlop;
-  const bool along = vertical && (bounces || range.height > 0) && std::abs(travel.y) > kDragSlop;
-  return isTouchEnabled() && (across || along);
+  const bool canMove = bounces || (horizontal ? range.width : range.height) > 0;
+  return isTouchEnabled() && canMove && alongAxis(travel).length() > kDragSlop;
 }
 
 void ScrollView::touchedAt(Widget&) { mVelocity = {}; }
@@ -87,12 +86,12 @@ void ScrollView::drag(const Touch& touch) {
   if (!mDragging) return;
 
   const Vec2 from = mInner->position();
-  Vec2 move = alongAxes(toLocal(touch.position) - toLocal(touch.previous));
+  Vec2 move = alongAxis(toLocal(touch.position) - toLocal(touch.previous));
   mDraggedThisFrame += move;
   const Vec2 rest = nearestRest(from + move);
   if (rest.x != from.x + move.x) move.x = bounces ? move.x * kOverpull : rest.x - from.x;
   if (rest.y != from.y + move.y) move.y = bounces ? move.y * kOverpull : rest.y - from.y;
-  mInner->setPosition(from + alongAxes(move));
+  mInner->setPosition(from + alongAxis(move));
 }
 
 void ScrollView::update(float seconds) {
@@ -119,7 +118,7 @@ void ScrollView::glide(float seconds) {
 
 void ScrollView::coast(float seconds) {
   const Vec2 moved = mInner->position() + mVelocity * seconds;
-  Vec2 beyond = alongAxes(moved - nearestRest(moved));
+  Vec2 beyond = alongAxis(moved - nearestRest(moved));
   const Vec2 rest = moved - beyond;
   mVelocity.x *= decay(beyond.x == 0 ? kFriction : kEdgeFriction, seconds);
   mVelocity.y *= decay(beyond.y == 0 ? kFriction : kEdgeFriction, seconds);
@@ -145,7 +144,6 @@ std::shared_ptr<Widget> ScrollView::cloneKind() const {
 void ScrollView::copyScrollingTo(ScrollView& copy) const {
   copy.fill = fill;
   copy.horizontal = horizontal;
-  copy.vertical = vertical;
   copy.bounces = bounces;
   copy.setInnerSize(mInner->contentSize());
 }
@@ -153,19 +151,16 @@ void ScrollView::copyScrollingTo(ScrollView& copy) const {
 void ListView::contentChanged() {
   const std::vector<Widget*> rows = childWidgets(content());
   if (mSelected >= std::ssize(rows)) mSelected = -1;
-  const auto strideOf = [this](const Rect& box) { return (vertical ? box.height : box.width) + gap; };
-  float length = -gap;
-  for (const Widget* row : rows) length += strideOf(row->boundingBox());
-  setInnerSize(vertical ? Size(0, length) : Size(length, 0));
+  float height = 0;
+  for (const Widget* row : rows) height += row->boundingBox().height;
+  setInnerSize({0, height});
 
   const Size inner = content().contentSize();
-  float used = 0;
+  float top = inner.height;
   for (Widget* row : rows) {
     const Rect box = row->boundingBox();
-    const Vec2 corner = vertical ? Vec2((inner.width - box.width) / 2, inner.height - used - box.height)
-                                 : Vec2(used, (inner.height - box.height) / 2);
-    row->setPosition(row->position() + corner - box.origin());
-    used += strideOf(box);
+    top -= box.height;
+    row->setPosition(row->position() + Vec2((inner.width - box.width) / 2, top) - box.origin());
   }
 }
 
@@ -180,7 +175,6 @@ void ListView::touchedAt(Widget& widget) {
 std::shared_ptr<Widget> ListView::cloneKind() const {
   auto copy = std::make_shared<ListView>();
   copyScrollingTo(*copy);
-  copy->gap = gap;
   return copy;
 }
 

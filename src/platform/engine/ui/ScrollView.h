@@ -25,7 +25,6 @@ class ScrollView : public Panel {
   bool isMoving() const { return mDragging || mGlide || mVelocity != Vec2() || mSettling; }
 
   bool horizontal = false;
-  bool vertical = true;
   bool bounces = false;
 
  protected:
@@ -47,7 +46,7 @@ class ScrollView : public Panel {
   // The places that the inner container may rest at.
   Rect restingRange() const;
   Vec2 nearestRest(Vec2 position) const;
-  Vec2 alongAxes(Vec2 offset) const { return {horizontal ? offset.x : 0, vertical ? offset.y : 0}; }
+  Vec2 alongAxis(Vec2 offset) const { return horizontal ? Vec2(offset.x, 0) : Vec2(0, offset.y); }
   void halt();
   void glide(float seconds);
   void coast(float seconds);
@@ -60,14 +59,12 @@ class ScrollView : public Panel {
   bool mSettling = false;
 };
 
-// Stacks its rows from the top, or from the left when it scrolls sideways.
+// Stacks its rows from the top.
 class ListView : public ScrollView {
  public:
   void contentChanged() override;
   void touchedAt(Widget& widget) override;
   int selectedIndex() const { return mSelected; }
-
-  float gap = 0;
 
  protected:
   std::shared_ptr<Widget> cloneKind() const override;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/text/Utf8.h"
 
 namespace velk::widget {
 namespace {
@@ -17,22 +18,17 @@ constexpr float kCaretPeriod = 1;
 
 bool isContinuation(char byte) { return std::countl_one(static_cast<unsigned char>(byte)) == 1; }
 
-// The bytes of the printable character that the text starts with; 0 if it starts with none.
-std::size_t characterSize(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  if (lead < 0x80) return lead >= ' ' && lead != 0x7f;
-  const auto size = static_cast<std::size_t>(std::countl_one(lead));
-  if (size < 2 || size > 4 || size > text.size()) return 0;
-  return std::ranges::all_of(text.substr(1, size - 1), isContinuation) ? size : 0;
-}
+bool isPrintable(char32_t code) { return code >= ' ' && code != 0x7f && code != kReplacementCharacter; }
 
 void append(std::string& text, std::string_view more, int maxLength) {
   auto length = std::ssize(text) - std::ranges::count_if(text, isContinuation);
   while (!more.empty() && (maxLength <= 0 || length < maxLength)) {
-    const std::size_t size = characterSize(more);
-    text += more.substr(0, size);
-    length += size > 0;
-    more.remove_prefix(std::max<std::size_t>(size, 1));
+    const auto [code, bytes] = firstCharacter(more);
+    if (isPrintable(code)) {
+      text += more.substr(0, bytes);
+      ++length;
+    }
+    more.remove_prefix(bytes);
   }
 }
 

@@ -284,11 +284,6 @@ Ui Ui::scale(float x, float y) const {
   return *this;
 }
 
-Ui Ui::rotation(float degrees) const {
-  if (mNode) mNode->setRotation(degrees);
-  return *this;
-}
-
 Color Ui::color() const { return mNode ? mNode->color() : kWhite; }
 int Ui::opacity() const { return mNode ? mNode->opacity() : 0; }
 
@@ -317,16 +312,6 @@ Ui Ui::shader(Shader shader) const {
   return *this;
 }
 
-Ui Ui::shaderAll(Shader shader) const {
-  for (const Ui& child : children()) child.shaderAll(shader);
-  return this->shader(shader);
-}
-
-Ui Ui::clip(bool on) const {
-  if (mNode) mNode->setClipping(on);
-  return *this;
-}
-
 std::string Ui::picture() const {
   const auto* widget = having<Widget>(*this, "picture");
   return widget && widget->skin().texture ? widget->skin().texture->path() : "";
@@ -342,11 +327,6 @@ Ui Ui::slice(const Rect& middle) const {
 
 Ui Ui::flipX(bool on) const {
   return editSkin(*this, [&](Skin& skin) { skin.flipX = on; });
-}
-
-Ui Ui::pressedPicture(std::string_view path) const {
-  if (auto* button = having<Button>(*this, "pressed picture")) button->pressedPicture = Skin::load(path);
-  return *this;
 }
 
 Ui Ui::dimmedPicture(std::string_view path) const {
@@ -450,11 +430,6 @@ Ui Ui::onToggle(std::function<void(bool)> handler) const {
   return *this;
 }
 
-Ui Ui::placeholder(std::string_view text) const {
-  if (auto* field = having<TextField>(*this, "placeholder")) field->setPlaceholder(text);
-  return *this;
-}
-
 Ui Ui::maxLength(int length) const {
   if (auto* field = having<TextField>(*this, "maximum length")) field->maxLength = length;
   return *this;
@@ -482,14 +457,6 @@ Ui Ui::inner() const {
 
 Ui Ui::innerSize(Size size) const {
   if (auto* view = having<ScrollView>(*this, "inner container")) view->setInnerSize(size);
-  return *this;
-}
-
-Ui Ui::scrollAxes(bool horizontal, bool vertical) const {
-  if (auto* view = having<ScrollView>(*this, "scrolling")) {
-    view->horizontal = horizontal;
-    view->vertical = vertical;
-  }
   return *this;
 }
 

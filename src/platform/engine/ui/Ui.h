@@ -49,7 +49,7 @@ class Ui {
   static Ui makeDigits(std::string_view text, std::string_view strip, Size cell, char first = '0');
   static Ui makeDigits(std::int64_t number, std::string_view strip, Size cell);
   static Ui makeBar(std::string_view picture, int percent);
-  // Vertical and without bounce until told otherwise.
+  // Vertical, and without bounce until told otherwise.
   static Ui makeScroll(Size size);
   // A copy with its child widgets, without handlers, actions or attached nodes.
   Ui clone() const;
@@ -152,7 +152,6 @@ class Ui {
   Vec2 scale() const;
   Ui scale(float scale) const { return this->scale(scale, scale); }
   Ui scale(float x, float y) const;
-  Ui rotation(float degrees) const;
   // The middle of the widget in its own space: where a centred child goes.
   Vec2 center() const;
   Vec2 worldPosition() const;
@@ -167,9 +166,6 @@ class Ui {
   Ui cascadeOpacity(bool on = true) const;
   Ui cascadeColor(bool on = true) const;
   Ui shader(Shader shader) const;
-  // The same for the widget and all its child widgets.
-  Ui shaderAll(Shader shader) const;
-  Ui clip(bool on = true) const;
 
   // The picture of an image, a button or a bar, or the background of a panel; "" for none.
   std::string picture() const;
@@ -181,8 +177,7 @@ class Ui {
   // Draws the picture as a nine-slice that stretches `middle`, in pixels from the picture's top left corner.
   Ui slice(const Rect& middle) const;
   Ui flipX(bool on = true) const;
-  // What a button shows while held, and while not bright.
-  Ui pressedPicture(std::string_view path) const;
+  // What a button shows while not bright.
   Ui dimmedPicture(std::string_view path) const;
   // A panel's flat background; the colour's alpha counts.
   Ui fill(Color color) const;
@@ -218,8 +213,7 @@ class Ui {
   Ui onToggle(std::function<void(bool selected)> handler) const;
 
   // Text field. A tap takes the focus; the handler hears each time that it is gained or lost.
-  Ui placeholder(std::string_view text) const;
-  // In characters; 0 for no limit.
+  // The length is in characters; 0 for no limit.
   Ui maxLength(int length) const;
   bool focused() const;
   Ui focused(bool on) const;
@@ -231,7 +225,6 @@ class Ui {
   Ui innerSize(Size size) const;
   Ui innerWidth(float width) const { return innerSize({width, inner().height()}); }
   Ui innerHeight(float height) const { return innerSize({inner().width(), height}); }
-  Ui scrollAxes(bool horizontal, bool vertical) const;
   Ui bounce(bool on = true) const;
   // 0 is the top (or the left end) and 100 the far end; eased when it takes time.
   Ui scrollToPercent(float percent, float seconds = 0) const;

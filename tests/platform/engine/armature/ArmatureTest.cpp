@@ -60,19 +60,18 @@ TEST_F(ArmatureTest, SendsEveryEventOnceAPassAndInOrderAtAnySpeed) {
   EXPECT_EQ(mArm->movement(), 0);
 }
 
-TEST_F(ArmatureTest, ReportsMovementsAndWaitsWhilePausedStoppedOrOffStage) {
+TEST_F(ArmatureTest, ReportsMovementsAndWaitsWhileStoppedOrOffStage) {
   std::vector<std::pair<MovementEvent, int>> events;
   mArm->onMovementEvent([&](Armature&, MovementEvent event, int movement) { events.emplace_back(event, movement); });
-  mArm->play(1).pause();
-  EXPECT_EQ(heardIn(30), "");
+  mArm->play(1);
   const auto arm = mArm.lock();
-  arm->resume().removeFromParent(Cleanup::No);
+  arm->removeFromParent(Cleanup::No);
   EXPECT_EQ(heardIn(30), "");
   mStage.add(arm);
   EXPECT_EQ(heardIn(30), "hit end ");
   mArm->play(0);
   heardIn(25);
-  mArm->stop().resume();
+  mArm->stop();
   EXPECT_EQ(heardIn(30), "");
   EXPECT_THAT(events, ElementsAre(std::pair(MovementEvent::Start, 1), std::pair(MovementEvent::Complete, 1),
                                   std::pair(MovementEvent::Start, 0), std::pair(MovementEvent::LoopComplete, 0)));

@@ -49,11 +49,9 @@ TEST_F(Sound, TheDeviceOpensAgainAfterItsEndWithTheSameVolume) {
   EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 
-  const int first = Audio::playEffect("quiet.wav", true);
-  Audio::playEffect("quiet.wav", true);
+  Audio::playEffect("quiet.wav");
+  EXPECT_NE(Mix_GetChunk(0), nullptr);
   Audio::playEffect("broken.wav");
-  Audio::stopEffect(first);
-  EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_THAT(Log::takeFaults(), ElementsAre(HasSubstr("broken.wav")));
 }
 

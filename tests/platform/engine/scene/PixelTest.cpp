@@ -81,9 +81,10 @@ TEST_F(Pixel, WhatIsStreamedComesLateButEndsUpTheSame) {
   const auto panel = stage.add(Node::create());
   panel->setStreamed(true);
   panel->add(Sprite::create("late.png"));
-  panel->add(Label::create("The quick brown fox jumps over the lazy dog", 23))
-      ->setOutline(2, kBlue)
-      .setPosition(320, 600);
+  panel
+      ->add(Label::create("The quick brown fox jumps over the lazy dog",
+                          {.fontSize = 23, .outline = 2, .outlineColor = kBlue}))
+      ->setPosition(320, 600);
 
   Renderer renderer;
   DrawList list;

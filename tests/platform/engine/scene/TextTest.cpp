@@ -53,15 +53,17 @@ TEST(Text, WrapsAtBlanksAndBetweenIdeographs) {
 
 TEST(Text, InkLiesWhereTheBoxAndAlignmentSayAtAnyDensity) {
   Stage stage;
-  const auto label = stage.add(
-      Label::create("国", {.fontSize = 40, .area = {200, 100}, .align = Align::Right, .valign = VAlign::Center}));
+  TextStyle style{.fontSize = 40, .area = {200, 100}, .align = Align::Right, .valign = VAlign::Center};
+  const auto label = stage.add(Label::create("国", style));
   label->setPosition(200, 200);
   const Rect plain = inkOf(stage.capture());
   EXPECT_LT((plain.center() - Vec2(280, 200)).length(), 3);
   EXPECT_NEAR(plain.height, 36, 4);
   EXPECT_LT((inkOf(stage.capture(kDesignSize * 2)).center() / 2 - plain.center()).length(), 1.5f);
 
-  label->setOutline(3, kWhite);
+  style.outline = 3;
+  style.outlineColor = kWhite;
+  label->setStyle(style);
   EXPECT_NEAR(inkOf(stage.capture()).width, plain.width + 6, 1);
 }
 
@@ -72,10 +74,10 @@ TEST(Text, TheAtlasStartsOverWhenItIsFull) {
   const Image before = stage.capture();
   for (int size = 150; size < 250; ++size) {
     DrawList list;
-    label->setText("一丁七万丈三上下不与丐丑专且").setFontSize(static_cast<float>(size)).setArea({640, 0});
+    label->setText("一丁七万丈三上下不与丐丑专且").setStyle({.fontSize = static_cast<float>(size), .area = {640, 0}});
     Director::get().draw(list);
   }
-  label->setText("国").setFontSize(40).setArea({});
+  label->setText("国").setStyle({.fontSize = 40});
   EXPECT_TRUE(stage.step().capture().rgba == before.rgba);
 }
 

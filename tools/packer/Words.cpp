@@ -1,4 +1,4 @@
-#include "packer/armature/Words.h"
+#include "packer/Words.h"
 
 #include <charconv>
 #include <cmath>
