@@ -19,6 +19,12 @@ constexpr std::size_t kEffectBytesKept = 2 << 20;
 
 std::string fileOf(const std::string& path) { return Assets::fullPath(path).value_or(""); }
 
+// The file is closed here, as the mixer would leave open one that it does not recognise.
+Mix_Chunk* decodeEffect(const std::string& path) {
+  const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(fileOf(path).c_str(), "rb"));
+  return file ? Mix_LoadWAV_RW(file.get(), /*freesrc=*/0) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
@@ -64,7 +70,7 @@ void Mixer::trimEffects() {
 Mix_Chunk* Mixer::loadEffect(const std::string& path) {
   if (!mEffects.contains(path)) trimEffects();
   const auto [entry, isNew] = mEffects.try_emplace(path);
-  if (isNew) entry->second.reset(Mix_LoadWAV(fileOf(path).c_str()));
+  if (isNew) entry->second.reset(decodeEffect(path));
   if (!entry->second) Log::fault("Malformed sound: {}", path);
   return entry->second.get();
 }
