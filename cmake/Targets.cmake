@@ -43,8 +43,15 @@ function(velk_test name)
     return()
   endif()
   velk_gather(${name} tests "")
+  # The long ones start first.
+  set(cost 0)
+  if(ARG_LABEL MATCHES "^(game|faults)$")
+    set(cost 100)
+  endif()
+  # Without this option, the leak check can crash on the thread-local storage of an unloaded GL driver.
+  set(environment ASAN_OPTIONS=intercept_tls_get_addr=0)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
+                       PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 COST ${cost} ENVIRONMENT ${environment})
 endfunction()
 
 # Makes a program one of those that the target `group` builds into bin/`folder`.

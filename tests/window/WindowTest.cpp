@@ -70,7 +70,10 @@ TEST(RealWindow, TheMousePlaysFromLaunchToTheFirstStrike) {
   ASSERT_TRUE(display) << "Xvfb did not start";
   setenv("DISPLAY", (":" + *display).c_str(), 1);
 
-  Process game({"env", "SDL_VIDEODRIVER=x11", VELK_PROGRAM, "--debug", "--port", std::to_string(freePort())});
+  // Under X11, D-Bus and the unloaded GL driver leave blocks behind, the latter with no name to suppress them by. The
+  // game's own leaks show in the other tests.
+  Process game({"env", "SDL_VIDEODRIVER=x11", "LSAN_OPTIONS=detect_leaks=0", VELK_PROGRAM, "--debug", "--port",
+                std::to_string(freePort())});
   const auto stateLine = [](GameStat state) { return fmt::format("Game state {}", int{state}); };
   ASSERT_TRUE(game.waitForLine(stateLine(GAME_STAT_SERVER_SELECT))) << game.output();
   const std::string window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velk$"});
