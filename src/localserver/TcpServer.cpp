@@ -35,7 +35,13 @@ struct TcpServer::Listener {
 
   void accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
-      if (!error) serve(std::make_shared<SocketStream>(std::move(socket)));
+      if (error) {
+        // Out of descriptors, most likely: asking again at once would only spin.
+        acceptPause.expires_after(kTickInterval);
+        acceptPause.async_wait([this](error_code) { accept(); });
+        return;
+      }
+      serve(std::make_shared<SocketStream>(std::move(socket)));
       accept();
     });
   }
@@ -56,6 +62,7 @@ struct TcpServer::Listener {
   asio::io_context context;
   tcp::acceptor acceptor{context};
   asio::steady_timer timer{context};
+  asio::steady_timer acceptPause{context};
   int port = 0;
   std::unique_ptr<Server> server;
   std::thread thread;
