@@ -47,6 +47,8 @@ const std::vector<Road> kRoads = {
 };
 
 constexpr int kRuns = 5;
+// Nobody taps sooner after the hub has appeared.
+constexpr int kFramesBeforeTap = 40;
 // The bar slides out, the panel slides in, and its rows follow.
 constexpr int kFramesAfterTap = 45;
 constexpr int kReferenceFrames = 9;
@@ -87,9 +89,9 @@ std::vector<double> walk(const Road& road) {
   Player player = veteranInHub();
   // A building may have to be dragged into view.
   player.finger().reach(road.front());
-  do {
+  for (int frame = 0; frame < kFramesBeforeTap || !bench.wasComplete(); ++frame) {
     bench.timeFrame([&] { player.step(); });
-  } while (!bench.wasComplete());
+  }
 
   std::vector<double> references(kReferenceFrames);
   for (double& time : references) time = bench.timeReference();

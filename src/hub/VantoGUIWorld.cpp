@@ -82,6 +82,7 @@ void VantoGUIWorld::RecvJoinRoom(const NetObjectPtr& reply) {
 // The hub itself appears whole. What opens over it is streamed, onto a frame that is always at hand.
 void VantoGUIWorld::prepareForPanels() {
   for (const char* picture : kPanelFramePictures) mPanelFrame.push_back(Texture::prefetch(picture));
+  Audio::preloadEffect(kClickSound);
   timers().after("stream", kArrivalSeconds, [this] { mUiGroup.node()->setStreamed(true); });
 }
 

@@ -20,6 +20,7 @@ bool within(int index, std::size_t count) { return index >= 0 && static_cast<std
 
 std::vector<float> numbersOf(const Json& array) {
   std::vector<float> numbers;
+  numbers.reserve(array.size());
   for (const Json& item : array.items()) numbers.push_back(item.asFloat());
   return numbers;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
+#include "platform/engine/render/Heap.h"
 #include "platform/engine/render/Pixels.h"
 
 namespace velk {
@@ -49,9 +50,22 @@ std::future<Decoder::Result> Decoder::decodeLater(std::string path, bool halved)
   return mTasks.emplace_back(std::move(task)).get_future();
 }
 
+void Decoder::prepareRoom() {
+  const std::lock_guard lock(mMutex);
+  mRoomWanted = true;
+  mWake.notify_one();
+}
+
 void Decoder::work(const std::stop_token& stop) {
   std::unique_lock lock(mMutex);
-  while (mWake.wait(lock, stop, [this] { return !mTasks.empty(); })) {
+  while (mWake.wait(lock, stop, [this] { return !mTasks.empty() || mRoomWanted; })) {
+    if (mTasks.empty()) {
+      mRoomWanted = false;
+      lock.unlock();
+      Heap::prepareRoom();
+      lock.lock();
+      continue;
+    }
     std::packaged_task<Result()> task = std::move(mTasks.front());
     mTasks.pop_front();
     lock.unlock();

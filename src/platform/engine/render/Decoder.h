@@ -26,6 +26,8 @@ class Decoder {
   Decoder();
 
   std::future<Result> decodeLater(std::string path, bool halved);
+  // Has the thread prepare room in the heap, after the pictures that are waiting.
+  void prepareRoom();
 
  private:
   void work(const std::stop_token& stop);
@@ -33,6 +35,7 @@ class Decoder {
   std::mutex mMutex;
   std::condition_variable_any mWake;
   std::deque<std::packaged_task<Result()>> mTasks;
+  bool mRoomWanted = false;
   std::jthread mThread;
 };
 

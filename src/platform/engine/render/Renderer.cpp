@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -104,6 +105,20 @@ void pointAtQuad(int quad) {
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
 }
 
+Rect boundsOf(const DrawList::Batch& batch, const DrawList& list) {
+  const auto vertices = std::span(list.vertices()).subspan(batch.firstQuad * 4, batch.quads * 4);
+  Vec2 low = vertices.front().position, high = low;
+  for (const Vertex& vertex : vertices) {
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
 int pixel(float value) { return static_cast<int>(std::lround(value)); }
 
 void clipTo(const std::optional<Rect>& clip, const Rect& viewport) {
@@ -137,24 +152,36 @@ Renderer::~Renderer() {
 }
 
 // All uploads come before the first draw, which a driver would have to finish before it could change a texture.
-void Renderer::gatherBatches(const DrawList& list) {
+void Renderer::gatherDraws(const DrawList& list) {
   mUploader->beginFrame(/*busy=*/!list.isComplete());
-  mBatches.clear();
+  mDraws.clear();
   for (const auto& batch : list.batches()) {
     if (!batch.streamed) {
       mUploader->require(*batch.texture, batch.minified);
     } else if (!mUploader->request(*batch.texture, batch.minified)) {
       continue;
     }
-    if (batch.fillsScreen && Uploader::isOpaque(*batch.texture)) mBatches.clear();
-    mBatches.push_back(&batch);
+    if (batch.fillsScreen && Uploader::isOpaque(*batch.texture)) mDraws.clear();
+    schedule({&batch, Uploader::nameOf(*batch.texture, batch.minified), boundsOf(batch, list)});
   }
   mUploader->prefetch();
   mComplete = list.isComplete() && !mUploader->isBehind();
 }
 
+// A change of texture is the dearest thing in a draw call: a software driver stores some 30 KB of state for each. So a
+// batch moves up behind an earlier one of its kind, if nothing that it would pass shares a pixel with it.
+void Renderer::schedule(const Draw& draw) {
+  const auto isAlike = [&](const Draw& other) {
+    return other.texture == draw.texture && other.batch->paint == draw.batch->paint;
+  };
+  const auto stop = std::find_if(mDraws.rbegin(), mDraws.rend(), [&](const Draw& other) {
+    return isAlike(other) || overlap(other.bounds, draw.bounds);
+  });
+  mDraws.insert(stop != mDraws.rend() && isAlike(*stop) ? stop.base() : mDraws.end(), draw);
+}
+
 void Renderer::draw(const DrawList& list, Size surface) {
-  gatherBatches(list);
+  gatherDraws(list);
   const Rect viewport = letterbox(surface);
   glViewport(pixel(viewport.x), pixel(viewport.y), pixel(viewport.width), pixel(viewport.height));
   glClearColor(0, 0, 0, 1);
@@ -166,13 +193,14 @@ void Renderer::draw(const DrawList& list, Size surface) {
   for (GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
 
   const DrawList::Batch* last = nullptr;
-  for (const DrawList::Batch* next : mBatches) {
-    const DrawList::Batch& batch = *next;
+  GLuint bound = 0;
+  for (const Draw& next : mDraws) {
+    const DrawList::Batch& batch = *next.batch;
     const auto& [shader, blend] = batch.paint;
     if (!last || shader != last->paint.shader) glUseProgram(mPrograms[static_cast<std::size_t>(shader)]);
     if (!last || blend != last->paint.blend) setBlend(blend);
     if (!last || batch.clip != last->clip) clipTo(batch.clip, viewport);
-    glBindTexture(GL_TEXTURE_2D, Uploader::nameOf(*batch.texture, batch.minified));
+    if (std::exchange(bound, next.texture) != next.texture) glBindTexture(GL_TEXTURE_2D, bound);
     pointAtQuad(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
     last = &batch;
@@ -181,7 +209,7 @@ void Renderer::draw(const DrawList& list, Size surface) {
 }
 
 bool Renderer::warmUp() {
-  if (mBatches.empty() || mWarmUps == std::size(kUsualPaints) * std::size(kTextureShapes)) return false;
+  if (mDraws.empty() || mWarmUps == std::size(kUsualPaints) * std::size(kTextureShapes)) return false;
   const Paint paint = kUsualPaints[mWarmUps / std::size(kTextureShapes)];
   const auto [width, height] = kTextureShapes[mWarmUps++ % std::size(kTextureShapes)];
   const Texture clear(Image(width, height));

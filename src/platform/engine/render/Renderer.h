@@ -30,14 +30,21 @@ class Renderer {
   bool wasComplete() const { return mComplete; }
 
  private:
-  void gatherBatches(const DrawList& list);
+  struct Draw {
+    const DrawList::Batch* batch;
+    unsigned texture;
+    Rect bounds;
+  };
+
+  void gatherDraws(const DrawList& list);
+  void schedule(const Draw& draw);
 
   std::array<unsigned, 3> mPrograms{};
   unsigned mVertexBuffer = 0;
   unsigned mIndexBuffer = 0;
   std::unique_ptr<class Uploader> mUploader;
-  // Those of the frame that have their texture and are not covered.
-  std::vector<const DrawList::Batch*> mBatches;
+  // The frame's batches that have their texture and are not covered, in the order of drawing.
+  std::vector<Draw> mDraws;
   bool mComplete = true;
   std::size_t mWarmUps = 0;
 };

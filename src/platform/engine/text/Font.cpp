@@ -15,8 +15,12 @@ namespace {
 
 constexpr const char* kGameFamily = "WenQuanYi Micro Hei";
 constexpr int kMeasuringSize = 512;
-constexpr int kPageSide = 384;
-constexpr std::size_t kMostPages = 12;
+// A larger page would hold up the frame that makes it; with smaller ones a text changes texture at every few glyphs.
+constexpr int kPageSide = 512;
+constexpr std::size_t kUsualPages = 4;
+// For a display so fine that one screen's glyphs fill the usual pages within a few frames of starting over.
+constexpr std::size_t kMostPages = 16;
+constexpr std::int64_t kFramesToFill = 60;
 constexpr char32_t kIdeographicSpace = 0x3000;
 
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
@@ -196,11 +200,23 @@ float Font::lineHeight() const { return static_cast<float>(TTF_FontHeight(mMeasu
 
 Font::Picture Font::picture(char32_t code, int pixelSize, int spread, const std::function<bool()>& mayRasterise) {
   if (Font& face = faceFor(code); &face != this) return face.picture(code, pixelSize, spread, mayRasterise);
-  const std::tuple key(code, pixelSize, spread);
+  const std::tuple key(code, spread, pixelSize);
   if (const auto found = mPictures.find(key); found != mPictures.end()) return found->second;
-  if (!mayRasterise()) return {};
+  if (!mLost.contains(key) && !mayRasterise()) return standIn(code, pixelSize, spread);
   const Picture made = rasterise(code, pixelSize, spread);
   return mPictures[key] = made;
+}
+
+Font::Picture Font::standIn(char32_t code, int pixelSize, int spread) const {
+  Picture nearest;
+  for (auto other = mPictures.lower_bound({code, 0, 0}); other != mPictures.end(); ++other) {
+    const auto [otherCode, otherSpread, otherSize] = other->first;
+    if (otherCode != code) break;
+    if ((otherSpread > 0) != (spread > 0)) continue;
+    if (!nearest.texture || std::abs(otherSize - pixelSize) < std::abs(nearest.pixelSize - pixelSize))
+      nearest = other->second;
+  }
+  return nearest;
 }
 
 Font::Picture Font::rasterise(char32_t code, int pixelSize, int spread) {
@@ -223,7 +239,7 @@ Font::Picture Font::rasterise(char32_t code, int pixelSize, int spread) {
   int leftmost = 0, highest = 0;
   TTF_GlyphMetrics32(mDrawing.get(), code, &leftmost, nullptr, nullptr, &highest, nullptr);
   const int baseline = std::max(highest, TTF_FontAscent(mDrawing.get()));
-  return {mPages.back().get(), source, {std::min(leftmost, 0) + ink.left - 1, baseline - ink.top - ink.height - 1}};
+  return {mPages.back().get(), source, {std::min(leftmost, 0) + ink.left - 1, baseline - ink.top - ink.height - 1}, pixelSize};
 }
 
 Rect Font::allot(int width, int height) {
@@ -232,10 +248,13 @@ Rect Font::allot(int width, int height) {
     mShelfX = 0;
   }
   if (mPages.empty() || mShelfY + height > kPageSide) {
-    if (mPages.size() == kMostPages) {
+    const std::int64_t frame = Director::get().frame();
+    if (std::abs(frame - mStartFrame) < kFramesToFill) mPageLimit = std::clamp(2 * mPages.size(), mPageLimit, kMostPages);
+    if (mPages.size() >= std::max(mPageLimit, kUsualPages)) {
+      mStartFrame = frame;
       // Starts over. The frame being drawn may still point at the old pages.
       for (auto& page : std::exchange(mPages, {})) Director::get().releaseLater(std::move(page));
-      mPictures.clear();
+      mLost = std::exchange(mPictures, {});
     }
     mPages.push_back(std::make_shared<Texture>(Image(kPageSide, kPageSide)));
     mShelfX = mShelfY = mShelfHeight = 0;

@@ -147,7 +147,8 @@ void Text::drawGlyphs(DrawList& list, const DrawState& state, float outline) con
         mFont->picture(code, static_cast<int>(pixelSize), static_cast<int>(spread), mayRasterise);
     if (!picture.texture) continue;
     if (plain) pen = snapped(pen + shift, density) - shift;
-    const Rect target(pen + picture.offset * pointsPerPixel, picture.source.size() * pointsPerPixel);
+    const float scale = pointsPerPixel * (pixelSize / static_cast<float>(picture.pixelSize));
+    const Rect target(pen + picture.offset * scale, picture.source.size() * scale);
     list.quad(*picture.texture, picture.source, target, state);
   }
 }

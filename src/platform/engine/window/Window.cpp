@@ -1,7 +1,6 @@
 #include "platform/engine/window/Window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/render/Heap.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Surface.h"
 #include "platform/engine/scene/Director.h"
@@ -51,18 +51,6 @@ class Pacer {
   Clock::time_point mLast = Clock::now();
   Clock::time_point mDue = mLast;
 };
-
-// Pictures pass through buffers of megabytes. By default each would come as new pages from the system, and touching
-// those costs more than decoding does; in one heap that is not given back, the next picture finds them ready.
-void keepFreedMemory() {
-#ifdef __GLIBC__
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_ARENA_MAX, 1);
-  // What is larger than a screenful is rare, and would only leave holes.
-  mallopt(M_MMAP_THRESHOLD, 7 * kMegabyte / 2);
-  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-#endif
-}
 
 // With no display SDL falls back by itself to drivers that show nothing.
 bool showsNothingUnasked() {
@@ -106,7 +94,7 @@ struct Window::State {
 };
 
 std::unique_ptr<Window> Window::open(const Options& options) {
-  keepFreedMemory();
+  Heap::keepFreedMemory();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

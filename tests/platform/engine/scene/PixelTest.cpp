@@ -101,6 +101,47 @@ TEST_F(Pixel, WhatIsStreamedComesLateButEndsUpTheSame) {
   EXPECT_TRUE(frame.rgba == stage.capture().rgba);
 }
 
+TEST_F(Pixel, StreamedTextStaysWholeWhenItsScaleChanges) {
+  const auto label = stage.add(Label::create("Pack my box with five dozen jugs", {.fontSize = 21, .outline = 2}));
+  label->setPosition(320, 600);
+  label->setStreamed(true);
+  const auto vertices = [](DrawList::Pace pace) {
+    DrawList list;
+    list.reset(1, pace);
+    Director::get().draw(list);
+    return list.vertices().size();
+  };
+  const std::size_t whole = vertices(DrawList::Pace::Complete);
+  label->setScale(1.2f);
+  EXPECT_EQ(vertices(DrawList::Pace::Smooth), whole);
+}
+
+TEST_F(Pixel, APictureThatMadeRoomForOthersComesBack) {
+  const auto sprite = stage.add(std::make_shared<Sprite>());
+  const auto redOf = [](int shade) { return Color{static_cast<std::uint8_t>(shade * 30), 0, 0}; };
+  std::vector<std::shared_ptr<Texture>> held;
+  for (int shade = 0; shade < 8; ++shade) {
+    const std::string file = fmt::format("large{}.png", shade);
+    pack.paint(file, {1200, 1200}, {{redOf(shade)}});
+    held.push_back(Texture::load(file));
+  }
+  for (int shade : {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 7}) {
+    sprite->setTexture(held[shade]).setPosition(0, 0);
+    expectColors({{{5, 5}, redOf(shade)}});
+  }
+}
+
+TEST_F(Pixel, AlikeSpritesAreNotDrawnTogetherAcrossOneThatLiesBetween) {
+  pack.paint("red.png", {20, 20}, {{kRed}});
+  pack.paint("blue.png", {20, 20}, {{kBlue}});
+  float x = 10;
+  for (const char* file : {"red.png", "blue.png", "red.png", "blue.png"}) {
+    stage.add(Sprite::create(file))->setPosition(x, 10);
+    x += 10;
+  }
+  expectColors({{{5, 5}, kRed}, {{15, 5}, kBlue}, {{25, 5}, kRed}, {{35, 5}, kBlue}});
+}
+
 TEST_F(Pixel, ColourAndOpacityPassOnlyWhereCascadingIsOnAndNegativeZIsBehind) {
   const auto parent = stage.add(ColorLayer::create(kRed, {10, 10}));
   parent->add(ColorLayer::create(kWhite, {20, 10}), -1);
