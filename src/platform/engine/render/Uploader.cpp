@@ -125,9 +125,9 @@ void Uploader::fetch(const Texture& texture, bool half) {
 bool Uploader::fetchIfAffordable(const Texture& texture, bool half) {
   GpuTexture& gpu = *copyOf(texture, half);
   if (gpu.name) return true;
-  // A picture beyond any allowance gets a frame to itself.
+  // A picture beyond the allowance may still be the frame's first, or it would wait for all the text.
   const bool affordable = gpu.decoding.valid()
-                              ? isDone(gpu.decoding) && std::min(pixelsOf(texture), kAllowance) <= mAllowance
+                              ? isDone(gpu.decoding) && (pixelsOf(texture) <= mAllowance || mLastUpload != mFrame)
                               : costToDecode(texture) <= mAllowance;
   if (affordable) {
     fetch(texture, half);

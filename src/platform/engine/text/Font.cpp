@@ -239,7 +239,10 @@ Font::Picture Font::rasterise(char32_t code, int pixelSize, int spread) {
   int leftmost = 0, highest = 0;
   TTF_GlyphMetrics32(mDrawing.get(), code, &leftmost, nullptr, nullptr, &highest, nullptr);
   const int baseline = std::max(highest, TTF_FontAscent(mDrawing.get()));
-  return {mPages.back().get(), source, {std::min(leftmost, 0) + ink.left - 1, baseline - ink.top - ink.height - 1}, pixelSize};
+  return {mPages.back().get(),
+          source,
+          {std::min(leftmost, 0) + ink.left - 1, baseline - ink.top - ink.height - 1},
+          pixelSize};
 }
 
 Rect Font::allot(int width, int height) {
@@ -249,7 +252,8 @@ Rect Font::allot(int width, int height) {
   }
   if (mPages.empty() || mShelfY + height > kPageSide) {
     const std::int64_t frame = Director::get().frame();
-    if (std::abs(frame - mStartFrame) < kFramesToFill) mPageLimit = std::clamp(2 * mPages.size(), mPageLimit, kMostPages);
+    if (std::abs(frame - mStartFrame) < kFramesToFill)
+      mPageLimit = std::clamp(2 * mPages.size(), mPageLimit, kMostPages);
     if (mPages.size() >= std::max(mPageLimit, kUsualPages)) {
       mStartFrame = frame;
       // Starts over. The frame being drawn may still point at the old pages.
