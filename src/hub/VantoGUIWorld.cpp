@@ -138,14 +138,18 @@ void VantoGUIWorld::SetWorldTouchEnable(bool on) {
   mBar->setTouch(on);
 }
 
-void VantoGUIWorld::transition(const Ui& layout, std::string_view animation, Callback then) {
-  // The shield drops with the last share, so also when an animation is cut short and its callback is dropped.
-  std::shared_ptr<void> share = mTransitions.lock();
+std::shared_ptr<void> VantoGUIWorld::raiseShield() {
+  std::shared_ptr<void> share = mShieldShares.lock();
   if (!share) {
     share = std::make_shared<RaisedShield>(mShield);
-    mTransitions = share;
+    mShieldShares = share;
   }
-  layout.play(animation, [share, then = std::move(then)] { then(); });
+  return share;
+}
+
+void VantoGUIWorld::transition(const Ui& layout, std::string_view animation, Callback then) {
+  // The callback holds the share, so the shield also drops when an animation is cut short.
+  layout.play(animation, [share = raiseShield(), then = std::move(then)] { then(); });
 }
 
 void VantoGUIWorld::await(std::string command, bool sent, Callback undo) {
@@ -179,7 +183,7 @@ void VantoGUIWorld::giveTouchesBack() {
 }
 
 bool VantoGUIWorld::isCovered() const {
-  return mPanels->anyOpen() || mAlert->isShown() || mDialog->isShown() || child(kChatTag) || !mTransitions.expired();
+  return mPanels->anyOpen() || mAlert->isShown() || mDialog->isShown() || !mShieldShares.expired();
 }
 
 void VantoGUIWorld::OnArmAniEnd(Armature& armature, const std::string& event) {
@@ -214,6 +218,8 @@ void VantoGUIWorld::menuOpenChatCallback() {
   chat->ResetNewMsg();
   NewMsg(0);
   SetWorldTouchEnable(false);
+  // A late reply turns the UI group's touch on again, and nothing may open under the chat then.
+  mChatShare = raiseShield();
   chat->SetWorld([world = Handle<VantoGUIWorld>(this)] {
     if (world) world->RemoveChat();
   });
@@ -222,6 +228,7 @@ void VantoGUIWorld::menuOpenChatCallback() {
 
 void VantoGUIWorld::RemoveChat() {
   removeChild(kChatTag, Cleanup::No);
+  mChatShare.reset();
   SetWorldTouchEnable(true);
 }
 

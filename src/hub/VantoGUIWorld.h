@@ -78,6 +78,8 @@ class VantoGUIWorld : public Layer, public HubScreen {
   void RecvJoinRoom(const NetObjectPtr& reply);
   void prepareForPanels();
   bool runAfterCommand();
+  // No touch reaches the bar, the panels or the map while any share of the result is held.
+  std::shared_ptr<void> raiseShield();
   void giveTouchesBack();
   bool isCovered() const;
   void RemoveChat();
@@ -87,8 +89,8 @@ class VantoGUIWorld : public Layer, public HubScreen {
   Ui mUiGroup;
   Ui mShield;
   std::vector<std::shared_ptr<Texture>> mPanelFrame;
-  // Each running transition holds a share of this.
-  std::weak_ptr<void> mTransitions;
+  std::weak_ptr<void> mShieldShares;
+  std::shared_ptr<void> mChatShare;
   std::vector<Awaited> mAwaited;
   std::unique_ptr<StrongholdMap> mMap;
   std::unique_ptr<HubBar> mBar;

@@ -26,5 +26,14 @@ TEST(DeadEnd, NoBuildingOpensThroughAPanelThatWaitsForAReply) {
   EXPECT_EQ(player.wire().count("Taoshu"), 0);
 }
 
+TEST(DeadEnd, ALateReplyDoesNotFreeTheBarUnderTheChat) {
+  auto player = Player::inHub();
+  player.tap("Panel_30").wait(1);  // the fox's hint
+  player.tap("btnJitan").wait(1).wire().delayReply("Jitan", 4);
+  player.tap("btnXianTongqian").tap("btnJitaiClose").tap("btnOpenChat").wait(5);
+  EXPECT_FALSE(player.canTap("btnAddTongqian"));
+  player.tap("btnCloseChat").tap("btnAddTongqian").waitFor("btnShopClose");
+}
+
 }  // namespace
 }  // namespace velk
