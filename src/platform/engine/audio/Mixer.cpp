@@ -8,13 +8,15 @@
 namespace velk {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+// The format of the pack's sounds, so that loading one neither converts nor swells it.
+constexpr int kSampleRate = 22050;
+constexpr int kMono = 1;
+constexpr int kBufferSamples = 512;
 constexpr int kChannels = 24;
 constexpr int kEveryChannel = -1;
 constexpr int kFirstFreeChannel = -1;
 constexpr int kEndless = -1;
-// Some twelve seconds of decoded sound.
+// Some 45 seconds of decoded sound: all that a fight of twelve plays, or it would decode them over and over.
 constexpr std::size_t kEffectBytesKept = 2 << 20;
 
 std::string fileOf(const std::string& path) { return Assets::fullPath(path).value_or(""); }
@@ -29,7 +31,8 @@ Mix_Chunk* decodeEffect(const std::string& path) {
 
 std::unique_ptr<Mixer> Mixer::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+  if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples, /*device=*/nullptr,
+                          /*allowed_changes=*/0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
