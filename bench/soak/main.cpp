@@ -10,6 +10,8 @@ using namespace velk;
 
 constexpr int kWarmRounds = 20;
 constexpr int kRounds = 200;
+// Resident memory swings by a few megabytes from round to round, so each end is the mean of the rounds up to it.
+constexpr int kRoundsAveraged = 10;
 constexpr int kSecondsToRest = 3600;
 
 void silenceFox(Player& player) { player.user().SaveDialogXiuxianTime(); }
@@ -35,12 +37,14 @@ int main() {
   silenceFox(player);
   player.enterRoom().waitForHub();
 
-  double warm = 0;
+  double growth = 0;
   for (int round = 1; round <= kRounds; ++round) {
     playRound(player);
-    if (round == kWarmRounds) warm = residentMegabytes();
+    const double share = residentMegabytes() / kRoundsAveraged;
+    if (round > kWarmRounds - kRoundsAveraged && round <= kWarmRounds) growth -= share;
+    if (round > kRounds - kRoundsAveraged) growth += share;
     if (round % kWarmRounds == 0) detail(fmt::format("round_{}_mb", round), residentMegabytes());
   }
   detail("soak_frames", static_cast<double>(Director::get().frame()));
-  report("soak_growth_mb", residentMegabytes() - warm);
+  report("soak_growth_mb", growth);
 }
