@@ -126,5 +126,14 @@ TEST(TextLayout, LaysOutOneColourOfTheText) {
   EXPECT_EQ(CopyChars("abc", 99, 20, 40, 3, 0, 9), "");
 }
 
+TEST(TextLayout, CountsTheLinesAsTheLayersDrawThem) {
+  // A hidden '%' keeps its own width in the drawn layers, narrower than the blank that would stand for it.
+  for (int colour = 0; colour <= 1; ++colour) {
+    EXPECT_EQ(markedLayer("@%@abc", 99, 20, 40, 3, colour, '~'), colour == 0 ? "~%abc\n" : "%~a~b~c\n");
+    EXPECT_EQ(CountLines("@%@abc", 99, 20, 40, 3, colour), 1) << colour;
+  }
+  EXPECT_EQ(CountLines("@%%@abc", 99, 20, 40, 3, 0), 2);
+}
+
 }  // namespace
 }  // namespace velk

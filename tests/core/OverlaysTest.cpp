@@ -1,6 +1,8 @@
 // The overlays and the pieces that screens share, on a game layer with a screen that is one big button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CUserData.h"
 #include "core/ui/AlertBox.h"
 #include "core/ui/Counts.h"
@@ -215,6 +217,17 @@ TEST_F(OverGame, AFullLogDropsItsOldestEntry) {
   EXPECT_FLOAT_EQ(view.child(TAG_PRINT_LINE + 1).y(), 3 * 36.4f);
   EXPECT_FALSE(view.child(TAG_PRINT_LINE + 2));
   EXPECT_FLOAT_EQ(view.inner().y(), 0);
+}
+
+TEST_F(OverGame, ALogEntryIsAsHighAsTheLinesThatItDraws) {
+  const Ui view = Ui::makeScroll({400, 200}).addTo(screen);
+  ScrollingLog log(view, 2, 30);
+  // Just one line, with the '%' of another colour hidden in it.
+  log.append("&%&" + std::string(26, 'x'));
+  log.append("next");
+  stage.wait(2);
+  EXPECT_EQ(std::ranges::count(view.child(TAG_PRINT_LINE).as<CPrintText>()->shown(), '\n'), 1);
+  EXPECT_FLOAT_EQ(view.child(TAG_PRINT_LINE).y(), 2 * 36.4f);
 }
 
 TEST_F(OverGame, TheRoleDialogSlidesInOnlyForANewSpeaker) {

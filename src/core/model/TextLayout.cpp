@@ -70,13 +70,16 @@ std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth,
   return lastLines(layOut(text, n, fontSize, lineWidth, colour, start), keepLines);
 }
 
-std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour,
-                        char mark) {
-  return lastLines(layOut(text, n, fontSize, lineWidth, colour, 0, mark), keepLines);
+std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, char mark,
+                        int start) {
+  return lastLines(layOut(text, n, fontSize, lineWidth, colour, start, mark), keepLines);
 }
 
+// The layers are drawn with the others' characters kept, so a hidden '%' is as wide as a shown one, and not as wide as
+// the blank that would stand for it.
 int CountLines(std::string_view text, int n, int fontSize, int lineWidth, int /*keepLines*/, int colour, int start) {
-  return static_cast<int>(layOut(text, n, fontSize, lineWidth, colour, start).size());
+  constexpr char kAnyMark = '\x0E';  // only the widths matter here
+  return static_cast<int>(layOut(text, n, fontSize, lineWidth, colour, start, kAnyMark).size());
 }
 
 }  // namespace velk::GameTools

@@ -21,10 +21,11 @@ std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth,
 
 // The same layer for a proportional font, in which no run of blanks is as wide as the word that it stands for: the
 // other colours' characters stay, each behind `mark`.
-std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour,
-                        char mark);
+std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, char mark,
+                        int start = 0);
 
-// The lines of that layer, the dropped ones included.
+// The lines of a layer as the labels draw it (`markedLayer`), the dropped ones included. They break alike in every
+// colour.
 int CountLines(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, int start = 0);
 
 }  // namespace velk::GameTools

@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
   const int lines = CountLines(text, n, font, width, keep, colour, start);
-  require(std::ranges::count(CopyChars(text, n, font, width, keep, colour, start), '\n') ==
+  require(std::ranges::count(markedLayer(text, n, font, width, keep, colour, '~', start), '\n') ==
           std::min(lines, std::max(keep, 1)));
+  CopyChars(text, n, font, width, keep, colour, start);
 
   std::string repaired(text);
   correctUtfBytes(repaired);
