@@ -387,7 +387,7 @@ void VantoGUIFbMap::menuPressFabaoJinDouCallback(int steps) {
   if (!isIdle()) return;
   mHud["paneJindouyun"].active(false);
   RunGo(steps);
-  if (mSubStat == FBMAP_SUB_WALK) mHud.showChosenSteps(steps);
+  mHud.showChosenSteps(steps);
 }
 
 void VantoGUIFbMap::menuPressFabaoDigCallback() {
@@ -408,16 +408,17 @@ void VantoGUIFbMap::menuNextFbCallback() {
 void VantoGUIFbMap::RunGo(int chosenSteps) {
   Director::get().setTimeScale(1);
   const bool chosen = chosenSteps != kThrownSteps;
-  const int wanted = chosen ? mRun.stepsUntilStop(mPos, chosenSteps) : mRun.nextSteps();
-  const int steps = std::min(wanted, mCells.size() - 1 - mPos);
-  if (!hasHealthToGo() || steps <= 0) {
+  const int steps = chosen ? mRun.stepsUntilStop(mPos, chosenSteps) : mRun.nextSteps();
+  // Only the walk stops at the last cell; the server is told the steps as they were chosen, and walks as far.
+  const int target = mPos + std::min(steps, mCells.size() - 1 - mPos);
+  if (!hasHealthToGo() || target <= mPos) {
     mSubStat = FBMAP_SUB_TURN_READY;
     return;
   }
 
   mSubStat = FBMAP_SUB_WALK;
   SetBtnGo(false);
-  const int from = std::exchange(mPos, mPos + steps);
+  const int from = std::exchange(mPos, target);
   mParty.walk(from, mPos,
               {.onCellReached = [this, cell = mPos] { mEvents.EatBall(cell); }, .onWalkEnd = [this] { onWalkEnd(); }});
   if (chosen) return mRun.sendChosenWalk(steps);

@@ -57,6 +57,15 @@ std::vector<std::string> moves(const Player& player, std::string_view command = 
 
 using Moves = std::vector<std::string>;
 
+// The copy of a chosen number that flies out of the closed cloud panel.
+Ui flyingNumber(const Player& player, int steps) {
+  const std::string picture = player.widget(fmt::format("btnJindou{}", steps)).picture();
+  for (const Ui& child : player.widget("paneFb").children()) {
+    if (child.name().empty() && child.picture() == picture) return child;
+  }
+  return {};
+}
+
 class Chapter : public testing::TestWithParam<int> {};
 
 TEST_P(Chapter, EveryStageIsPlayedToItsEndScreen) {
@@ -130,6 +139,26 @@ TEST(Board, AChosenWalkEndsBeforeTheGuardAndGoingOnCostsHealth) {
   const int health = player.widget("labelHpNow").number();
   player.tap("btnJindouyun").tap("btnJindou1").wait(0.5f);
   EXPECT_EQ(player.widget("labelHpNow").number(), health - 5);
+}
+
+TEST(Board, AChosenNumberGoesToTheServerWholeAndFliesOutWhateverTheWalkDoes) {
+  {
+    auto player = onBoard({.cell = kLastCell - 3, .events = {{kLastCell - 2, 0}, {kLastCell - 1, 0}, {kLastCell, 0}}});
+    player.tap("btnJindouyun").tap("btnJindou6");
+    EXPECT_EQ(player.wire().lastRequest("FbMoveSeqIndex")->getObject("Obj")->getInt("Step"), 6);
+    player.wait(0.6f).screenshot("board-chosen-steps");
+    EXPECT_EQ(flyingNumber(player, 6).position(), kDieLanding);
+    finishTurn(player);
+    EXPECT_EQ(board(player).cell(), kLastCell);
+    EXPECT_EQ(player.user().roleInt("FbPos"), kLastCell) << "the server walks no further either";
+  }
+  server::Preset weary = veteran();
+  weary.health = 4;
+  auto player = onBoard({.cell = kGuardCell}, weary);
+  player.tap("btnJindouyun").tap("btnJindou3").waitForText(player.user().text(TEXT_HP_LOW)).wait(0.6f);
+  player.screenshot("board-chosen-no-walk");
+  EXPECT_EQ(flyingNumber(player, 3).position(), kDieLanding) << "also when there is no walk";
+  EXPECT_EQ(moves(player), Moves{});
 }
 
 TEST(Board, AnAmbushFightsOnlyWhereAWalkEndsAndItsResultShowsTheRanks) {
