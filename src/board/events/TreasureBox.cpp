@@ -19,6 +19,7 @@ struct Bag {
 };
 
 constexpr Bag kBags[] = {{1000, 1}, {1000, 0}, {500, 2}, {300, 0}, {100, 1}};
+static_assert(std::size(kBags) == TreasureBox::kBagCount);
 
 // On a grid of eighths of the screen.
 Vec2 placeOnScreen(int bag) {
@@ -37,6 +38,7 @@ void TreasureBox::open(const Ui& layout, Ui::Callback onEmptied) {
 void TreasureBox::callEventBoxAniEnd() {
   mBoard.setTouchEnabled(true);
   mBagsThrown = mBoxOpened = 0;
+  mBags.fill(BagState::Hidden);
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     if (GameTools::GetRand(kBags[bag].perMille, 1000)) throwBag(bag);
   }
@@ -45,17 +47,35 @@ void TreasureBox::callEventBoxAniEnd() {
 
 void TreasureBox::throwBag(int bag) {
   ++mBagsThrown;
+  mBags[bag] = BagState::Flying;
   const Ui button = mLayout("btnBag{}", bag).visible(true).scale(0.1f).opacity(255).color(kWhite).cascadeColor(false);
   button.pressEffect().touch(false).onPress([this, bag] { menuPressEventBoxBagCallback(bag); });
-  const auto onFrameEventBoxOpen = [button] { button.touch(true); };
   button.run(act::sequence(act::delay(0.1f * bag),
                            act::together(act::easeIn(act::moveTo(0.5f, placeInPanel(bag))), act::scaleBy(0.5f, 10)),
-                           act::call(onFrameEventBoxOpen)));
+                           act::call([this, bag] { onFrameEventBoxOpen(bag); })));
 }
 
+void TreasureBox::onFrameEventBoxOpen(int bag) {
+  mBags[bag] = BagState::Landed;
+  mLayout("btnBag{}", bag).touch(true);
+}
+
+// A bag opens at the origin of the panel that holds them all, so the panel comes to the bag, and the other bags are
+// put back in their places in it. Those still in the air land at once.
 void TreasureBox::menuPressEventBoxBagCallback(int bag) {
   playClick();
+  mBags[bag] = BagState::Opened;
   const Ui button = mLayout("btnBag{}", bag).touch(false);
+  button.parent().moveBy(button.position());
+  button.position(0, 0);
+  for (int other = 0; other < std::ssize(kBags); ++other) {
+    if (other == bag || mBags[other] == BagState::Hidden) continue;
+    const Ui otherButton = mLayout("btnBag{}", other).position(placeInPanel(other));
+    if (mBags[other] == BagState::Flying) {
+      otherButton.stopActions().scale(1);
+      onFrameEventBoxOpen(other);
+    }
+  }
   const auto callEventBoxBagOpen = [button] { button.visible(false); };
   mLayout.play(fmt::format("Start{}", bag), callEventBoxBagOpen);
   flyPeach(placeOnScreen(bag));

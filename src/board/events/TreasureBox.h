@@ -1,6 +1,8 @@
 // A chest that springs open and throws out bags, each of which the player taps for a peach.
 #pragma once
 
+#include <array>
+
 #include "platform/engine/ui/Ui.h"
 
 namespace velk {
@@ -10,6 +12,8 @@ class Layer;
 
 class TreasureBox {
  public:
+  static constexpr int kBagCount = 5;
+
   TreasureBox(Layer& board, const BoardHud& hud) : mBoard(board), mHud(hud) {}
 
   // `layout` is the box's own, already on screen. `onEmptied` is called when the last peach has reached the HUD.
@@ -18,6 +22,7 @@ class TreasureBox {
  private:
   void callEventBoxAniEnd();
   void throwBag(int bag);
+  void onFrameEventBoxOpen(int bag);
   void menuPressEventBoxBagCallback(int bag);
   void flyPeach(Vec2 from);
   void onFrameEventAniEnd();
@@ -27,6 +32,8 @@ class TreasureBox {
   const BoardHud& mHud;
   Ui mLayout;
   Ui::Callback mOnEmptied;
+  enum class BagState { Hidden, Flying, Landed, Opened };
+  std::array<BagState, kBagCount> mBags{};
   int mBagsThrown = 0;
   int mBoxOpened = 0;
 };

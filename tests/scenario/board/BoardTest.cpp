@@ -1,3 +1,4 @@
+#include "core/model/Random.h"
 #include "core/ui/Tints.h"
 #include "localserver/features/board/Run.h"
 #include "platform/engine/audio/Audio.h"
@@ -226,6 +227,36 @@ TEST(Board, EveryEventWithoutAFightRunsItsCourse) {
       EXPECT_THAT(Audio::takePlayed(), Contains(event.sound));
     }
   }
+}
+
+TEST(Board, ATappedBagBringsItsPanelAlongAndTheOtherBagsKeepTheirPlaces) {
+  auto player = onBoard({.events = {{1, 6}}});
+  GameTools::SeedRand(1);  // which throws a third bag
+  player.tap("btnJindouyun").tap("btnJindou1").waitUntil([&] { return player.canTap("btnBag1"); });
+  const Ui panel = player.widget("paneUiFbEventBoxOpen1");
+  const Vec2 panelBefore = panel.position();
+  const Vec2 tapped = player.widget("btnBag1").position();
+  const Vec2 first = player.widget("btnBag0").worldPosition();
+  std::vector<int> flying;
+  for (int bag = 2; bag < 5; ++bag) {
+    if (player.shown(fmt::format("btnBag{}", bag))) flying.push_back(bag);
+  }
+  ASSERT_FALSE(flying.empty());
+
+  player.tap("btnBag1");
+  EXPECT_EQ(panel.position(), panelBefore + tapped);
+  EXPECT_EQ(player.widget("btnBag0").worldPosition(), first);
+  std::vector<Vec2> landed;
+  for (const int bag : flying) {
+    EXPECT_TRUE(player.canTap(fmt::format("btnBag{}", bag))) << "landed at once: " << bag;
+    landed.push_back(player.widget(fmt::format("btnBag{}", bag)).worldPosition());
+  }
+  player.wait(0.2f).screenshot("board-bag");
+  for (int i = 0; i < std::ssize(flying); ++i) {
+    EXPECT_EQ(player.widget(fmt::format("btnBag{}", flying[i])).worldPosition(), landed[i]) << flying[i];
+  }
+  finishTurn(player);
+  EXPECT_EQ(moves(player), (Moves{"0,0", "2,0"}));
 }
 
 TEST(Board, ThingsOnTheRoadArePickedUpWhereAWalkEnds) {
