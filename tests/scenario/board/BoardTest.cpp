@@ -299,6 +299,10 @@ TEST(Board, AFreedCompanionIsAnnouncedAndJoinsTheParty) {
   playTurn(player);
   EXPECT_EQ(player.widget("labelNotice").text(), player.user().text(TEXT_COMPANION_FREED));
   EXPECT_TRUE(board(player).party().GetPosHero(2));
+  // Placed afresh, the leader waits on the side point as on any cell that keeps the camera.
+  const CellRow& last = board(player).map().cells()[kLastCell];
+  EXPECT_NE(last.side, last.main);
+  EXPECT_EQ(board(player).party().leader()->position(), last.side);
 }
 
 TEST(Board, TheIntroIsReadLineByLineBeforeThePartyAppears) {
