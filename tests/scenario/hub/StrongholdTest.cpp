@@ -194,5 +194,16 @@ TEST(HubTutorial, HandWaitsForThePeachesAndThenLeadsToCultivation) {
   EXPECT_TRUE(player.canTap("btnXiuxian"));
 }
 
+// The server has gone on to the books by the time it answers.
+TEST(HubTutorial, HarvestAtTheBookStepLeadsToTheDungeons) {
+  auto player = Player::withAccount({.teachStep = TEACH_STEP_HUB_HARVEST});
+  player.waitForText("Welcome").wait(1).tapAt({320, 600}).tapAt({320, 600});
+  player.wire().editReply("Harvest", [](NetObject& reply) { reply.put("TeachCount", TEACH_STEP_HUB_DOT); });
+  player.tap("btnTaozi").wait(1).tapAt({320, 600}).tapAt({320, 600}).step();
+  EXPECT_TRUE(player.widget("btnFuben").child(TAG_HAND));
+  EXPECT_TRUE(player.canTap("btnFuben"));
+  EXPECT_TRUE(player.shown("imgFubenDot"));
+}
+
 }  // namespace
 }  // namespace velk
