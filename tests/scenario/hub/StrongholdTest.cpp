@@ -194,6 +194,17 @@ TEST(HubTutorial, HandWaitsForThePeachesAndThenLeadsToCultivation) {
   EXPECT_TRUE(player.canTap("btnXiuxian"));
 }
 
+// The fox would point at Pigsy's skill.
+TEST(HubRefresh, KeepsAnAfterCommandThatItDoesNotKnowInPlaceOfTheHint) {
+  auto player = Player::launch();
+  player.server().preset(Player::kLogin, {.level = 3, .heroes = {{0}, {2, 3}}});
+  player.user().SetAfterCmd(0, AFTER_CMD_SHOP + 1);
+  player.enterRoom().waitForHub().wait(4);
+  EXPECT_FALSE(player.shown("btnHintGo"));
+  EXPECT_EQ(player.user().GetAfterCmd(0), AFTER_CMD_SHOP + 1);
+  EXPECT_TRUE(player.canTap("btnXiuxian"));
+}
+
 // The server has gone on to the books by the time it answers.
 TEST(HubTutorial, HarvestAtTheBookStepLeadsToTheDungeons) {
   auto player = Player::withAccount({.teachStep = TEACH_STEP_HUB_HARVEST});
