@@ -23,6 +23,7 @@ class CPrintText : public Node {
 
   // Lines break at the size's width.
   void SetSize(Size size) { mSize = size; }
+  Size size() const { return mSize; }
   void SetSpeed(float secondsPerCharacter) { mSpeed = secondsPerCharacter; }
   // Older lines leave at the top.
   void SetKeepLines(int lines) { mKeepLines = lines; }

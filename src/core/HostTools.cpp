@@ -1,12 +1,17 @@
 #include "core/HostTools.h"
 
+#include "platform/base/Log.h"
 #include "platform/host/Host.h"
 
 namespace velk::GameTools {
 
 constexpr std::size_t kLongestUrl = 511;
 
-void OpenUrl(const std::string& url) { Host::activity().openUrl(url.substr(0, kLongestUrl)); }
+// The address comes from the server, and no host is to open anything else with it.
+void OpenUrl(const std::string& url) {
+  if (!isWebAddress(url)) return Log::error("Refused to open an address that is not a web address");
+  Host::activity().openUrl(url.substr(0, kLongestUrl));
+}
 
 std::string GetUId() { return Host::activity().GetUID(); }
 

@@ -5,6 +5,7 @@
 
 namespace velk::GameTools {
 
+// Only http and https addresses, and at most 511 bytes of them.
 void OpenUrl(const std::string& url);
 // Empty when the host has no device id.
 std::string GetUId();

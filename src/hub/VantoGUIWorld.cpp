@@ -113,7 +113,9 @@ void VantoGUIWorld::EnterWorldUi() {
 bool VantoGUIWorld::runAfterCommand() {
   const int command = mUserData.GetAfterCmd(0);
   const int argument = mUserData.GetAfterCmd(1);
-  if (command < AFTER_CMD_BUY_HP || command > AFTER_CMD_SHOP) return false;
+  if (command < AFTER_CMD_BUY_HP) return false;
+  // One that this hub does not know is kept for another, and still takes the place of the lessons and the hint.
+  if (command > AFTER_CMD_SHOP) return true;
   mUserData.ResetAfterCmd();
   switch (command) {
     case AFTER_CMD_BUY_HP:

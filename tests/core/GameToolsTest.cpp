@@ -1,11 +1,13 @@
 #include "core/model/GameTools.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
+#include "core/HostTools.h"
 #include "core/model/Saturate.h"
 #include "platform/base/Log.h"
+#include "platform/host/Host.h"
 
 namespace velk {
 namespace {
@@ -25,6 +27,31 @@ TEST(Random, UsesTheGivenValueOrEverySecondOneOfTheGenerator) {
   EXPECT_FALSE(GetRand(5, 0, -1));
   EXPECT_EQ(GetRandNum(0, -1), 0);
   EXPECT_EQ(GetRandNum(1000000, -1), second % 1000000) << "a base of 0 draws nothing";
+}
+
+// Whatever host the game runs in.
+TEST(HostTools, OpenOnlyWebAddresses) {
+  struct Activity : HostActivity {
+    void dialog() override {}
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    std::string GetUID() override { return {}; }
+    void UmengStartLevel(const std::string&) override {}
+    void UmengPay(double, double, int) override {}
+    void UmengBuy(const std::string&, int, double) override {}
+    std::vector<std::string> opened;
+  };
+  auto activity = std::make_unique<Activity>();
+  const Activity& host = *activity;
+  Host::install(nullptr, std::move(activity));
+
+  const std::string longest = "https://a.example/" + std::string(600, 'x');
+  for (const std::string& url :
+       {std::string("http://a.example/x"), std::string("file:///etc/passwd"), std::string("--help"), std::string(),
+        std::string("https://a.example/ b"), std::string("intent://a.example/#Intent;end"), longest}) {
+    OpenUrl(url);
+  }
+  EXPECT_THAT(host.opened, testing::ElementsAre("http://a.example/x", longest.substr(0, 511)));
+  Host::install(nullptr, nullptr);
 }
 
 TEST(Formulas, GiveTheWorkedValues) {

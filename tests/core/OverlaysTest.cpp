@@ -248,9 +248,13 @@ TEST_F(OverGame, TheRoleDialogSlidesInOnlyForANewSpeaker) {
   EXPECT_TRUE(slidesIn());
   stage.screenshot("dialog-right");
 
+  const auto text = dialog->child<CPrintText>(TAG_PRINT_LINE);
+  EXPECT_FLOAT_EQ(text->size().height, Ui(dialog->child(Z_DIALOG))["paneBg"].height() - 90);
+
   dialog->Close();
   line.onRight = false;
   dialog->showWithFox(line);
+  EXPECT_FLOAT_EQ(text->size().height, Ui(dialog->child(Z_DIALOG))["Panel_30"].height() - 30);
   stage.wait(12).screenshot("dialog-fox");
   EXPECT_TRUE(dialog->Press());
   dialog->Close();

@@ -73,20 +73,20 @@ void RoleDialog::showWithPortrait(const DialogLine& line) {
   const bool newSpeaker = !mDialogShown || line.head != mDialogHead || line.onRight != mDialogSide;
   mDialogHead = line.head;
   mDialogSide = line.onRight;
-  show(box, line, nullptr, newSpeaker);
+  show(box, line, nullptr, newSpeaker, box["paneBg"].height() - 90);
 }
 
 void RoleDialog::showWithFox(const DialogLine& line) {
   const Ui box = loadBox(line);
   setPosition(kDesignSize.width * line.place.x, kDesignSize.height * line.place.y);
-  show(box, line, addFox(box, line), !mDialogShown);
+  show(box, line, addFox(box, line), !mDialogShown, box["Panel_30"].height() - 30);
 }
 
-void RoleDialog::show(const Ui& box, const DialogLine& line, Handle<Armature> speaker, bool slideIn) {
+void RoleDialog::show(const Ui& box, const DialogLine& line, Handle<Armature> speaker, bool slideIn, float textHeight) {
   // Measured while the box has no parent, so in the dialog's own space.
   const Ui paper = box["paneBg"];
   mDialogText->setPosition(paper.worldPosition() + Vec2(kTextInset, paper.height() - 60));
-  mDialogText->SetSize({paper.width() - 2 * kTextInset, paper.height() - 90});
+  mDialogText->SetSize({paper.width() - 2 * kTextInset, textHeight});
   mDialogLayout.remove();
   mDialogLayout = add(box.share(), Z_DIALOG, Z_DIALOG);
   type(*mDialogText, box, line, speaker, slideIn);

@@ -46,7 +46,7 @@ class RoleDialog : public Node {
   CPrintText& bareText();
 
  private:
-  void show(const Ui& box, const DialogLine& line, Handle<Armature> speaker, bool slideIn);
+  void show(const Ui& box, const DialogLine& line, Handle<Armature> speaker, bool slideIn, float textHeight);
 
   Ui mDialogLayout;
   Handle<CPrintText> mDialogText;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kRowHeight = 50;
 constexpr int kNoPlace = 9999;
+// Every row is built at once, so their number must not be any that the server likes.
+constexpr std::size_t kMostRanks = 100;
 constexpr float kNameWidth = 175;
 constexpr Color kOwnInk{85, 143, 17};
 
@@ -39,7 +41,8 @@ void ScorePanel::RecvScore(const NetObjectPtr& reply) {
   }
   if (!ContainsKey(reply, "List")) return;
 
-  const auto players = GetSfsObjects(reply, "List");
+  auto players = GetSfsObjects(reply, "List");
+  if (players.size() > kMostRanks) players.resize(kMostRanks);
   const Ui list = mUi["svScore"].clearChildren().bounce();
   if (players.empty()) addEmptyCard(list, user());
   list.innerHeight((kRowHeight + RankRow::kGap) * static_cast<float>(players.size()));

@@ -48,10 +48,12 @@ void AllyList::addFriendRow(int index, const NetObjectPtr& entry) {
 }
 
 void AllyList::addTeamRow(int index, const NetObjectPtr& team) {
+  // The places count free seats as well, and the members only those that are taken.
   const std::vector<int> players = StrToVector(team->getString("Player"));
   const auto found = std::ranges::find(players, team->getInt("Leader"));
-  const int place = found == players.end() ? 0 : static_cast<int>(found - players.begin());
-  const NetObjectPtr leader = team->getArray("PlayerArray")->at(place);
+  const auto seatedBefore = std::count_if(players.begin(), found, [](int player) { return player >= 0; });
+  const int member = found == players.end() ? 0 : static_cast<int>(seatedBefore);
+  const NetObjectPtr leader = team->getArray("PlayerArray")->at(member);
 
   const Ui row = addPlayerRow(index, leader->getString("Name"), CNpc(leader->getObject("LeadHero"), &user()));
   row.onClick([this, team] { joinTeam(team->getInt("Target"), team->getInt("Id"), team->getInt("Leader")); });

@@ -121,11 +121,12 @@ void DungeonPanel::joinedTeam(int dungeon, int leader) {
   mUi["paneTeamFbWait"].visible(true).enabled(true);
 }
 
-// The answer is a "SysTeamRemove" push.
+// The answer is a "SysTeamRemove" push. A reply of its own would otherwise be drawn as the team just left.
 void DungeonPanel::leaveTeam(LeavingFor reason) {
   if (!mTeamLeader) return;
   server().sendTeamFbQuitRequest(mTeamDungeon, *mTeamLeader, static_cast<int>(reason));
   mTeamLeader.reset();
+  dropAwaitedList();
   if (reason != LeavingFor::Hub) mUi["paneTeamFbWait"].visible(false);
 }
 

@@ -11,6 +11,8 @@ namespace {
 using namespace GameTools;
 
 constexpr float kSlideSeconds = 0.2f;
+// What the body's frame takes of its height.
+constexpr float kBodyFrame = 64;
 constexpr int kCallPauseSeconds = 59;
 constexpr char kCallTimer[] = "CallManWaitSec";
 
@@ -33,7 +35,8 @@ void PartyArray::callFbArrayIn(const NetObjectPtr& reply) {
   mArrayReply = reply;
   showTitle(isTeamMode() ? "img/ui_922.png" : "img/ui_606.png");
   showBackButton([this] { menuFuBenBackToFriendCallback(); }).touch(!isLesson());
-  ui()["paneFbBtn0"].touch(false);
+  const Ui body = ui()["paneUiWorldFbBody"];
+  ui()["paneFbBtn0"].touch(false).size(ui()["paneFbBtn0"].width(), body.height() - kBodyFrame);
   ui()["paneFbBtnArray"].active(true);
   ui()["btnEnterFb"].active(true).pressEffect().onClick([this] { ConfirmEnterFb(); });
   ui()["btnCallMan"].active(false);

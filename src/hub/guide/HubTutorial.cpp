@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/CUserData.h"
 #include "hub/HubPanels.h"
@@ -63,6 +64,7 @@ void HubTutorial::lockBuildings() const {
 }
 
 void HubTutorial::say(DialogRow row) {
+  mBackToBooks = false;
   mWorld.SetWorldTouchEnable(false);
   mWorld.dialog().ShowDialog(row);
 }
@@ -80,8 +82,12 @@ bool HubTutorial::startLesson() {
       hide({"btnHuodong", "btnFuben", "btnXiuxian", "btnXiangyao", "btnQuJing"});
       say(DIALOG_WELCOME);
       return true;
-    case TEACH_STEP_HUB_XIUXIAN:
-    case TEACH_STEP_HUB_DOT: say(DIALOG_CULTIVATE); return true;
+    case TEACH_STEP_HUB_XIUXIAN: say(DIALOG_CULTIVATE); return true;
+    case TEACH_STEP_HUB_DOT:
+      // A player who has left the books is led back to them.
+      say(DIALOG_CULTIVATE);
+      mBackToBooks = true;
+      return true;
     case TEACH_STEP_HUB_JITAN:
       if (isPending("TeachJitai")) {
         hideWhatIsNotTaughtYet();
@@ -114,7 +120,7 @@ void HubTutorial::onDialogClosed(int row) {
     case TEACH_STEP_HUB_HARVEST: return guideHarvest();
     case TEACH_STEP_HUB_XIUXIAN: return pointAt(onBar("btnXiuxian"), Hand::Mirrored);
     case TEACH_STEP_HUB_DOT:
-      return row == DIALOG_CULTIVATE ? pointAt(onBar("btnXiuxian"), Hand::Mirrored) : guideBooks();
+      return std::exchange(mBackToBooks, false) ? pointAt(onBar("btnXiuxian"), Hand::Mirrored) : guideBooks();
     case TEACH_STEP_HUB_JITAN: return guideFromAltarToDungeon(row);
     case TEACH_STEP_HUB_QING: return guideFromSummonToExpedition(row);
     case TEACH_STEP_HUB_QING_ONE:

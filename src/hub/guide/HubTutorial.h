@@ -60,6 +60,8 @@ class HubTutorial {
   Ui onMap(std::string_view name) const;
 
   VantoGUIWorld& mWorld;
+  // Whether the fox speaks because the hub was entered in the middle of the books' lesson.
+  bool mBackToBooks = false;
 };
 
 }  // namespace velk

@@ -50,12 +50,14 @@ void CultivationPanel::menuXiuxianCallback() {
 
 void CultivationPanel::callSendXiuxianRequest() {
   mHeroIndex = 0;
+  mWantedHeroId.reset();
   askPage(XIUXIAN_LEVEL_PAGE);
 }
 
-void CultivationPanel::openPage(int page, int heroIndex) {
+void CultivationPanel::openPage(int page, int heroIndex, std::optional<int> heroId) {
   EnterXiuxianMenu();
   mHeroIndex = heroIndex;
+  mWantedHeroId = heroId;
   askPage(page);
 }
 
@@ -78,6 +80,7 @@ void CultivationPanel::onClose() {
   mStage.stopGrowing();
   mHeroList.clear();
   mBagItems.clear();
+  mWantedHeroId.reset();
 }
 
 void CultivationPanel::menuXiuxianCheckboxCallback(int page, bool selected) {
@@ -152,6 +155,11 @@ void CultivationPanel::recvList(const NetObjectPtr& reply, int operation) {
   auto raised = mHeroList.end();
   if (operation == XIUXIAN_STAR_UP) raised = std::ranges::find(mHeroList, idOf(heroOf(reply, user())), idOf);
   if (raised != mHeroList.end()) mHeroIndex = static_cast<int>(raised - mHeroList.begin());
+  // The server's list need not be in the order in which the hero was named.
+  if (const std::optional<int> wanted = std::exchange(mWantedHeroId, std::nullopt)) {
+    const auto named = std::ranges::find(mHeroList, *wanted, idOf);
+    if (named != mHeroList.end()) mHeroIndex = static_cast<int>(named - mHeroList.begin());
+  }
   if (!hero()) mHeroIndex = mHeroList.empty() ? -1 : 0;
 
   mStrip.fill(mHeroList, [this](int index) { menuXiuxianNpcCallBack(index); });

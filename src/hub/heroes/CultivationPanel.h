@@ -1,6 +1,8 @@
 // Raising heroes: the list of them, four pages for the selected one, and the requests that the pages make.
 #pragma once
 
+#include <optional>
+
 #include "hub/frame/Panel.h"
 #include "hub/heroes/cultivation/BookPage.h"
 #include "hub/heroes/cultivation/CultivationLesson.h"
@@ -37,7 +39,8 @@ class CultivationPanel : public Panel {
   explicit CultivationPanel(VantoGUIWorld& world) : Panel(world, "ui/uiXiuxian/uiXiuxian.json") {}
 
   void menuXiuxianCallback();
-  void openPage(int page, int heroIndex);
+  // The hero at that place of the list that the server sends, or the one of that id if it is given.
+  void openPage(int page, int heroIndex, std::optional<int> heroId = std::nullopt);
   // What the alerts' OK leads to.
   void unlockDot(int heroIndex, int slotAtt);
   void resetPoints() { mPoints.reset(); }
@@ -77,6 +80,7 @@ class CultivationPanel : public Panel {
   std::vector<CNpc> mHeroList;
   IdCountList mBagItems;  // the peaches or the books, whichever came last
   int mHeroIndex = 0;
+  std::optional<int> mWantedHeroId;
   int mPage = XIUXIAN_LEVEL_PAGE;
   CultivationLesson mLesson{*this, mWorld};
   HeroStrip mStrip{*this};

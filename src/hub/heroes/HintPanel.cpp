@@ -32,13 +32,14 @@ void HintPanel::ShowDialogXiuxian(int heroPosition, int kind) {
   const bool slideIn = !isOpen();
   mUi.remove();
   mUi = showFoxHint(
-      mWorld.uiGroup().touch(true), line, slideIn, [=, this] { PressDialogXiuxian(heroPosition, kind); },
+      mWorld.uiGroup().touch(true), line, slideIn,
+      [=, this, heroId = hero->GetAtt(NPC_ATT_HERO_ID)] { PressDialogXiuxian(heroPosition, heroId, kind); },
       [this] { CloseDialogXiuxian(); });
 }
 
-void HintPanel::PressDialogXiuxian(int heroPosition, int kind) {
+void HintPanel::PressDialogXiuxian(int heroPosition, int heroId, int kind) {
   CloseDialogXiuxian();
-  mWorld.panels().cultivation->openPage(kind, heroPosition);
+  mWorld.panels().cultivation->openPage(kind, heroPosition, heroId);
 }
 
 void HintPanel::CloseDialogXiuxian() {

@@ -13,7 +13,7 @@ class HintPanel : public Panel {
   void ShowDialogXiuxian(int heroPosition, int kind);
 
  private:
-  void PressDialogXiuxian(int heroPosition, int kind);
+  void PressDialogXiuxian(int heroPosition, int heroId, int kind);
   void CloseDialogXiuxian();
 };
 

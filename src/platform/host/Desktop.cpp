@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <thread>
 
 #include "platform/base/Log.h"
@@ -14,11 +13,6 @@ namespace velk {
 namespace {
 
 constexpr const char* kChannel = "desktop";
-
-bool isWebAddress(const std::string& url) {
-  const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7f; };
-  return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
-}
 
 // The address is one argument of the program; no shell sees it.
 void startBrowser(std::string url) {

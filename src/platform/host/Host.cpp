@@ -1,6 +1,17 @@
 #include "platform/host/Host.h"
 
+#include <algorithm>
+
 #include "platform/host/Desktop.h"
+
+namespace velk {
+
+bool isWebAddress(const std::string& url) {
+  const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7f; };
+  return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
+}
+
+}  // namespace velk
 
 namespace velk::Host {
 namespace {

@@ -5,6 +5,9 @@
 
 namespace velk {
 
+// An http or https address without blanks or control characters: the only kind that a host is asked to open.
+bool isWebAddress(const std::string& url);
+
 class HostActivity {
  public:
   virtual ~HostActivity() = default;

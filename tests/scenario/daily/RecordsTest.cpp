@@ -170,6 +170,16 @@ TEST(Rankings, ShowThePlayersOwnPlace) {
 
   player.wire().answerWith("Score", makeObject({{"code", 0}, {"List", makeArray()}}));
   player.tap("btnScore").waitForText(player.user().text(TEXT_EMPTY_LIST)).wait(0.5f).screenshot("rankings-empty");
+  closeIntoHub(player, "btnScoreClose");
+
+  const NetArrayPtr crowd = makeArray();
+  for (int place = 0; place < 1000; ++place) {
+    crowd->add(makeObject({{"Name", fmt::format("Rival {}", place)}, {"Lv", 9}, {"MaxPkDot", std::int64_t{place}}}));
+  }
+  player.wire().answerWith("Score", makeObject({{"code", 0}, {"HeroPos", 500}, {"List", crowd}}));
+  player.tap("btnScore").waitForText("Rival 0");
+  EXPECT_EQ(player.widget("svScore").children().size(), 100u);
+  EXPECT_EQ(player.text("labelHeroTopPos"), "501");
 }
 
 // No line is so long that the client breaks it.

@@ -67,6 +67,7 @@ TEST(StoryDungeons, PlayerTakesAFriendRearrangesThePartyAndOpensTheNextStage) {
   player.tap("btnJqFbIndex0").waitForText("know why.").wait(11).screenshot("dungeon-array");
   EXPECT_TRUE(player.sees("Crab General"));
   EXPECT_TRUE(player.shown("imgLock5"));
+  EXPECT_EQ(player.widget("paneFbBtn0").height(), player.widget("paneUiWorldFbBody").height() - 64);
 
   player.dragOnto("paneHeroBg0", "paneHeroBg5").wait(0.2f);
   EXPECT_EQ(player.wire().count("ChangeTN"), 1);

@@ -80,6 +80,19 @@ TEST(TeamDungeons, GuestLeavesByEveryDoorAndIsTakenAlongByAComputerLeader) {
   EXPECT_EQ(watchFight(player).front(), FIGHT_RESULT_WIN);
 }
 
+// The removal push brings the list back; an answer of the leave's own, here before it, changes nothing.
+TEST(TeamDungeons, AnswerToLeavingDoesNotDrawTheTeamAgain) {
+  auto player = Player::inHub(member("Wukong"));
+  openTeamList(player);
+  player.tap("btnJqFbIndex0").waitFor("paneTeamFbWait");
+  player.wire().delayReply("SysTeamRemove", 1);
+  player.tap("btnUiWorldFbBack").wire().push("GetFbTeam", makeObject({{"code", 0}, {"p", 17}}));
+  player.wait(0.5f);
+  EXPECT_FALSE(player.shown("paneTeamFbWait"));
+  EXPECT_FALSE(player.shown("paneFbBtnArray"));
+  player.waitFor("btnTeamFbCreate");
+}
+
 // A computer-run leader takes whoever is still seated into his fight.
 TEST(TeamDungeons, GuestWhoLeavesBeforeHisJoinIsAnsweredIsNotTakenAlong) {
   for (const char* door : {"btnWorldFb0", "btnWorldFbClose"}) {

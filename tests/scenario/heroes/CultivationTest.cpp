@@ -133,8 +133,13 @@ TEST(Cultivation, LateAnswerGoesToTheHeroThatItIsAbout) {
 }
 
 TEST(Cultivation, HintOpensThePageAndTheHeroThatItNames) {
-  auto player = Player::withAccount({.level = 3, .heroes = {{0}, {2, 3}}, .items = {{21000, 0}, {kLightning, 0}}});
-  player.waitFor("btnHintGo").wait(4).screenshot("cultivation-hint").tap("btnHintGo").waitFor("btnSkill0Upgrade");
+  auto player = Player::launch();
+  player.server().preset(Player::kLogin, {.level = 3, .heroes = {{0}, {2, 3}}, .items = {{21000, 0}, {kLightning, 0}}});
+  // Pigsy leads the party, and joined after the Monkey King.
+  player.server().edit(Player::kLogin, [](server::Account& me) { std::swap(me.lineup[0], me.lineup[1]); });
+  player.enterRoom().waitFor("btnHintGo").wait(4).screenshot("cultivation-hint");
+  EXPECT_TRUE(player.sees("Pigsy"));
+  player.tap("btnHintGo").waitFor("btnSkill0Upgrade");
   EXPECT_EQ(player.text("labelNpcName"), "Pigsy");
 }
 

@@ -50,9 +50,14 @@ TEST(HeroLessons, CultivationEndsWhateverThePlayerHasOrHasDone) {
 
 TEST(HeroLessons, FreeSummonLeadsToTheLineupAndOnToTheExpedition) {
   auto player = Player::inHub({.level = 2, .ingots = 0, .teachStep = TEACH_STEP_HUB_QING});
-  EXPECT_THAT(followTheHand(player, "btnQuJing"),
-              ElementsAre("btnChou", "btnQingshen1", "btnQingshenResultOk", "btnQingshenClose", "btnTeam", "paneTeam1",
-                          "panePick0", "paneTeamClose", "btnQuJing"));
+  std::vector<std::string> tapped = followTheHand(player, "btnTeam");
+  player.wait(1).screenshot("lineup-lesson-slot");
+  EXPECT_TRUE(player.widget("paneTeam1").child(TAG_HAND).scale().x < 0) << "the hand is mirrored";
+  std::ranges::copy(followTheHand(player, "paneTeam1"), std::back_inserter(tapped));
+  player.wait(1).screenshot("lineup-lesson-picker");
+  std::ranges::copy(followTheHand(player, "btnQuJing"), std::back_inserter(tapped));
+  EXPECT_THAT(tapped, ElementsAre("btnChou", "btnQingshen1", "btnQingshenResultOk", "btnQingshenClose", "btnTeam",
+                                  "paneTeam1", "panePick0", "paneTeamClose", "btnQuJing"));
   EXPECT_EQ(unitAt(player, 1).GetTemplate().GetName(), "Jade Rabbit");
 }
 

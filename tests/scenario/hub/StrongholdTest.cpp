@@ -194,5 +194,27 @@ TEST(HubTutorial, HandWaitsForThePeachesAndThenLeadsToCultivation) {
   EXPECT_TRUE(player.canTap("btnXiuxian"));
 }
 
+// The fox would point at Pigsy's skill.
+TEST(HubRefresh, KeepsAnAfterCommandThatItDoesNotKnowInPlaceOfTheHint) {
+  auto player = Player::launch();
+  player.server().preset(Player::kLogin, {.level = 3, .heroes = {{0}, {2, 3}}});
+  player.user().SetAfterCmd(0, AFTER_CMD_SHOP + 1);
+  player.enterRoom().waitForHub().wait(4);
+  EXPECT_FALSE(player.shown("btnHintGo"));
+  EXPECT_EQ(player.user().GetAfterCmd(0), AFTER_CMD_SHOP + 1);
+  EXPECT_TRUE(player.canTap("btnXiuxian"));
+}
+
+// The server has gone on to the books by the time it answers.
+TEST(HubTutorial, HarvestAtTheBookStepLeadsToTheDungeons) {
+  auto player = Player::withAccount({.teachStep = TEACH_STEP_HUB_HARVEST});
+  player.waitForText("Welcome").wait(1).tapAt({320, 600}).tapAt({320, 600});
+  player.wire().editReply("Harvest", [](NetObject& reply) { reply.put("TeachCount", TEACH_STEP_HUB_DOT); });
+  player.tap("btnTaozi").wait(1).tapAt({320, 600}).tapAt({320, 600}).step();
+  EXPECT_TRUE(player.widget("btnFuben").child(TAG_HAND));
+  EXPECT_TRUE(player.canTap("btnFuben"));
+  EXPECT_TRUE(player.shown("imgFubenDot"));
+}
+
 }  // namespace
 }  // namespace velk

@@ -110,11 +110,25 @@ std::optional<Substitution> nextSubstitution(const Player& player) {
   return bestFor(weakest.GetAtt(NPC_ATT_POS), weakest.GetAtt(NPC_ATT_LEVEL) - kMostLevelsBehind, promiseOf(weakest));
 }
 
-// The panel lists the party first, in its own order.
+// The cultivation panel's row of a hero, in the order of the last list that the server sent it.
+std::string rowOf(const Player& player, const CNpc& hero) {
+  const auto& replies = player.wire().replies();
+  const auto list = std::ranges::find_if(replies.rbegin(), replies.rend(), [](const Wiretap::Packet& reply) {
+    return reply.command == "XiuXian" && reply.params->contains("HeroList");
+  });
+  const int id = hero.GetAtt(NPC_ATT_HERO_ID);
+  const std::vector<CNpc> listed =
+      list == replies.rend() ? std::vector<CNpc>() : heroListOf(list->params, player.user());
+  const auto row =
+      std::ranges::find(listed, id, [](const CNpc& listedHero) { return listedHero.GetAtt(NPC_ATT_HERO_ID); });
+  EXPECT_NE(row, listed.end()) << "hero " << id << " is not listed";
+  return fmt::format("paneNpcListOne{}", row - listed.begin());
+}
+
 void forEachHero(Player& player, const char* tab, const std::function<void(const std::function<CNpc()>&)>& raise) {
   player.tap(tab);
   for (int index = 0; index < std::ssize(partyOf(player)); ++index) {
-    player.tap(fmt::format("paneNpcListOne{}", index));
+    player.tap(rowOf(player, partyOf(player)[index]));
     raise([&] { return partyOf(player)[index]; });
   }
 }
@@ -161,7 +175,7 @@ std::optional<Training> nextTraining(const Player& player) {
 void raiseSkills(Player& player) {
   player.tap("btnXiuxian1");
   while (const auto training = nextTraining(player)) {
-    player.tap(fmt::format("paneNpcListOne{}", training->hero)).tap(fmt::format("btnSkill{}Upgrade", training->skill));
+    player.tap(rowOf(player, partyOf(player)[training->hero])).tap(fmt::format("btnSkill{}Upgrade", training->skill));
   }
 }
 

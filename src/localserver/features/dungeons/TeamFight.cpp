@@ -1,4 +1,5 @@
 // A team's fight. Every member's client plays it by itself, automatically and from one list of random numbers.
+#include <algorithm>
 #include <utility>
 
 #include "localserver/Commands.h"
@@ -22,12 +23,14 @@ struct TeamStake {
   VELK_FIELDS(underWay, drops, exp)
 };
 
-// The members' parties take the field one after the other.
+// The members' parties take the field one after the other, the leader's first.
 NetObjectPtr openFight(Game& game, const Team& team) {
   const TeamDungeon& dungeon = *findTeamDungeon(team.dungeon);
   Fight fight{
       .enemies = wavesOf(dungeon.waves), .drops = rollDrops(dungeon.drops, game.dice()), .scene = dungeon.scene};
-  for (Account* member : team.members(game)) {
+  std::vector<Account*> members = team.members(game);
+  std::ranges::stable_partition(members, [&](const Account* member) { return member->id == team.leader(); });
+  for (Account* member : members) {
     fight.heroes.push_back(partyOf(*member));
     if (!member->computerRun && member->spendHealth(std::min(member->health, kTeamHealthCost))) {
       member->state<TeamStake>() = {true, fight.drops, dungeon.exp};

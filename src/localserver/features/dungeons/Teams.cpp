@@ -48,9 +48,11 @@ Team* teamWithId(Game& game, int id) {
   return findTeam(game, [id](const Team& team) { return team.id == id; });
 }
 
-Team& addTeam(Game& game, int dungeon, int leader) {
+Team& addTeam(Game& game, int dungeon, int leader, int seat = 0) {
   Teams& teams = game.transient<Teams>();
-  return teams.open.emplace_back(Team{++teams.lastId, dungeon, {leader, kFreeSeat, kFreeSeat}});
+  Team& team = teams.open.emplace_back(Team{.id = ++teams.lastId, .dungeon = dungeon, .leaderId = leader});
+  team.seats.at(seat) = leader;
+  return team;
 }
 
 // Each finished chapter opens one.
@@ -134,7 +136,9 @@ void keepComputerTeamOpen(Game& game, int dungeon) {
     return team.dungeon == dungeon && team.has(kFreeSeat) && isComputerLed(game, team);
   };
   if (findTeam(game, waits)) return;
-  if (const Account* leader = computerMateFor(game, {.dungeon = dungeon})) addTeam(game, dungeon, leader->id);
+  // Such a leader may sit anywhere, so that a guest can find free seats before him.
+  const int seat = (game.transient<Teams>().lastId + 1) % kTeamSeats;
+  if (const Account* leader = computerMateFor(game, {.dungeon = dungeon})) addTeam(game, dungeon, leader->id, seat);
 }
 
 Reply listTeams(Game& game, int dungeon) {
@@ -173,7 +177,7 @@ Reply joinTeam(Request& request, int dungeon, int teamId) {
   return describeTeam(game, *team);
 }
 
-// Only the push answers: the client would draw a reply as the team that it has just left.
+// Only the push answers: it sends the client back to the list.
 Reply leaveTeam(Game& game, int accountId, int reason) {
   const bool wasMember = unseat(game, accountId);
   const bool announced = reason == kTeamList || (wasMember && reason != kStoryTab);

@@ -21,15 +21,19 @@ struct TeamDungeon {
 // Null when there is none.
 const TeamDungeon* findTeamDungeon(int index);
 
-// The leader has the first seat. When he goes, the team breaks up.
+constexpr int kTeamSeats = 3;
+
+// When the leader goes, the team breaks up. He need not have the first seat.
 struct Team {
   int id = 0;
   int dungeon = 0;
-  std::array<int, 3> seats{kFreeSeat, kFreeSeat, kFreeSeat};
-  VELK_FIELDS(id, dungeon, seats)
+  int leaderId = 0;
+  std::array<int, kTeamSeats> seats{kFreeSeat, kFreeSeat, kFreeSeat};
+  VELK_FIELDS(id, dungeon, leaderId, seats)
 
-  int leader() const { return seats.front(); }
+  int leader() const { return leaderId; }
   bool has(int accountId) const { return std::ranges::count(seats, accountId) > 0; }
+  // In the order of their seats.
   std::vector<Account*> members(Game& game) const;
 };
 

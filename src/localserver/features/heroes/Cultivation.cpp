@@ -58,20 +58,12 @@ Reply withBag(const Account& me, ItemClass itemClass) {
   return makeObject({{"BagList", idCountList(itemsOf(me, itemClass))}});
 }
 
-// The party comes first and in its own order, as the client names a hero by its position in either list.
-NetArrayPtr partyThenReserve(const Account& me) {
-  const NetArrayPtr list = npcEntries(partyOf(me));
-  for (const Hero& hero : me.heroes) {
-    if (me.placeOf(hero.id) < 0) list->add(npcEntry(me, hero));
-  }
-  return list;
-}
-
 Reply showPage(Account& me, int page) {
   const ItemClass shown = page == kBookPage ? ItemClass::Book : ItemClass::Peach;
   if (page == kBookPage && itemsOf(me, shown).empty()) me.tutorial.advance(TeachStep::Books, TeachStep::Altar);
   const Reply reply = withBag(me, shown);
-  reply->put("HeroList", partyThenReserve(me));
+  // In the order in which they joined, whatever places they have in the party.
+  reply->put("HeroList", heroList(me));
   return reply;
 }
 
