@@ -257,12 +257,11 @@ void CGame::enterGame() {
   goTo(firstState(mUserData));
 }
 
-// The page is marked done at once: the fight follows on the next frame.
+// The fight's description comes while the player reads.
 void CGame::showOpeningStory() {
   mServer.sendTeachFight();
   const auto story = showScreen<VantoGUIStory>(mUserData);
   story->SetStory(STORY_PAGE_OPENING);
-  story->SetStat(STORY_STAT_DONE);
   goTo(GAME_STAT_STORY0_RUN);
 }
 
@@ -285,9 +284,9 @@ void CGame::runTeachFight() {
 void CGame::showNaming() {
   const auto story = showScreen<VantoGUIStory>(mUserData);
   mServer.screens().mStory = story;
+  // Turning the page opens the naming form.
   story->SetStory(STORY_PAGE_NAMING);
   goTo(GAME_STAT_STORY1_RUN);
-  story->CallSetName();
 }
 
 void CGame::runNaming() {

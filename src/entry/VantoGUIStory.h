@@ -28,6 +28,8 @@ class VantoGUIStory : public Layer, public StoryScreen {
   void ShowAlert(int code) override;
 
  private:
+  void letTurn(bool on);
+  void showPage(std::string_view animation);
   void skip();
 
   StoryStat mStat = STORY_STAT_RUNNING;

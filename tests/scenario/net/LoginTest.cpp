@@ -35,14 +35,14 @@ TEST_P(Login, TheFirstLaunchOffersAServerAndTheSecondReconnectsByItself) {
   EXPECT_EQ(player.text("labelSvrName"),
             player.wire().lastReply("GetSvr")->getArray("SvrList")->at(0)->getString("SvrName"));
 
-  player.tap("btnQuickStart").waitForState(GAME_STAT_TEACH_FIGHT);
+  player.tap("btnQuickStart").waitForState(GAME_STAT_STORY0_RUN);
   EXPECT_THAT(roadIntoRoom(player), road);
   EXPECT_EQ(player.wire().connections(), 2);
   EXPECT_THAT(player.hostCalls(), Contains(HasSubstr(R"({"_id":"createRole","roleId":)")));
   const int id = player.user().roleInt("Id");
 
   player.relaunch().wire().forget();
-  player.waitForState(GAME_STAT_TEACH_FIGHT);
+  player.waitForState(GAME_STAT_STORY0_RUN);
   EXPECT_THAT(roadIntoRoom(player), road);
   EXPECT_THAT(player.hostCalls(), Contains(HasSubstr(R"({"_id":"enterServer")")));
   EXPECT_EQ(player.user().roleInt("Id"), id);
@@ -59,12 +59,12 @@ TEST_P(Login, AVersionRefusalShowsTheDownloadTip) {
 
 TEST_P(Login, ACutConnectionShowsTheAlertAndOkLogsInAgain) {
   auto player = launch();
-  player.enterRoom().waitForState(GAME_STAT_TEACH_FIGHT).wire().cut();
+  player.enterRoom().wire().cut();
   player.waitFor("btnDisconnectOk").wait(0.3f).screenshot("disconnect");
   EXPECT_TRUE(player.sees(player.user().text(TEXT_DISCONNECT_TITLE)));
   EXPECT_EQ(player.user().mGameStat, GAME_STAT_ROLES_WAIT);
 
-  player.tap("btnDisconnectOk").waitForState(GAME_STAT_TEACH_FIGHT);
+  player.tap("btnDisconnectOk").waitForState(GAME_STAT_STORY0_RUN);
   EXPECT_FALSE(player.shown("btnDisconnectOk"));
 }
 
