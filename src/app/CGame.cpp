@@ -118,7 +118,7 @@ void CGame::runState() {
     case GAME_STAT_SDK_VERIFY: return verifySdkUser();
     case GAME_STAT_SDK_VERIFY_WAIT: return;  // the reply picks one of the next two
     case GAME_STAT_SDK_VERIFY_OK: return goTo(GAME_STAT_SERVER_SELECT);
-    case GAME_STAT_SDK_VERIFY_FAIL: return goTo(GAME_STAT_LOGIN_SCREEN);
+    case GAME_STAT_SDK_VERIFY_FAIL: return waitForNewLogin();
     case GAME_STAT_SERVER_SELECT: return selectServer();
     case GAME_STAT_ROLES: return showRoleScreen();
     case GAME_STAT_ROLES_WAIT: return waitForRoles();
@@ -215,6 +215,12 @@ void CGame::verifySdkUser() {
   const XMUser& user = *mUserData.mSdkUser;
   mServer.GetChannelUserId(user.productCode, user.channelId, user.userId, user.token);
   goTo(GAME_STAT_SDK_VERIFY_WAIT);
+}
+
+// The title screen tells of the refusal, and its start button begins again; a login that asks without end would
+// only be refused without end.
+void CGame::waitForNewLogin() {
+  if (!screen<TitleScreen>()) backToLogin();
 }
 
 void CGame::selectServer() {

@@ -116,7 +116,7 @@ void BrevaneServer::OnExtensionResponse(const NetEvent& event) {
 void BrevaneServer::onConnection(const NetEvent& event) {
   if (!event.params->getBool("success")) {
     Log::error("Cannot connect to the game server at {}:{}", mHost, mPort);
-    return;
+    return onConnectionBroken(event);  // nothing is in flight, so only the alert leads on
   }
   mConnected = true;
   mUserData->MarkAnswered();
