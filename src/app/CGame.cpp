@@ -189,7 +189,7 @@ void CGame::runSdkLogin() {
     GameProxy::Login(kProductCode);
   } else if (title->GetStat() == LOGIN_STAT_SDK_LOGIN_SUCCESS) {
     title->SetStat(LOGIN_STAT_CONNECTING);
-    // After a refused "SdkLogin" the earlier connection still counts as made and logged in.
+    // After a refusal on the way in the earlier connection may still be up and logged in.
     if (mServer.isConnected()) mServer.resetClient();
     mServer.SaveAddr(mServer.settings().loginHost, mServer.settings().loginPort);
     mServer.connectToServer();

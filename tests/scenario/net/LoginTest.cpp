@@ -180,6 +180,14 @@ TEST(Connection, AServerThatCannotBeReachedShowsTheAlertAndOkTriesAgain) {
     player.server().refuseConnections(false);
     player.tap("btnDisconnectOk").enterRoom();
   }
+  {
+    // What listens there is no game server, and says nothing.
+    auto player = Player::launch();
+    player.wire().answerWith("login", nullptr);
+    player.wait(5);
+    EXPECT_FALSE(player.shown("btnDisconnectOk"));
+    player.waitFor("btnDisconnectOk", 10).tap("btnDisconnectOk").enterRoom();
+  }
   const HeldPort held;
   const std::function<void(NetObject&)> wrongAddresses[] = {
       [&](NetObject& server) { server.put("SvrPort", held.port()); },
