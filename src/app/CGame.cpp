@@ -118,7 +118,7 @@ void CGame::runState() {
     case GAME_STAT_SDK_VERIFY: return verifySdkUser();
     case GAME_STAT_SDK_VERIFY_WAIT: return;  // the reply picks one of the next two
     case GAME_STAT_SDK_VERIFY_OK: return goTo(GAME_STAT_SERVER_SELECT);
-    case GAME_STAT_SDK_VERIFY_FAIL: return goTo(GAME_STAT_LOGIN_SCREEN);
+    case GAME_STAT_SDK_VERIFY_FAIL: return waitForNewLogin();
     case GAME_STAT_SERVER_SELECT: return selectServer();
     case GAME_STAT_ROLES: return showRoleScreen();
     case GAME_STAT_ROLES_WAIT: return waitForRoles();
@@ -189,7 +189,7 @@ void CGame::runSdkLogin() {
     GameProxy::Login(kProductCode);
   } else if (title->GetStat() == LOGIN_STAT_SDK_LOGIN_SUCCESS) {
     title->SetStat(LOGIN_STAT_CONNECTING);
-    // After a refused "SdkLogin" the earlier connection still counts as made and logged in.
+    // After a refusal on the way in the earlier connection may still be up and logged in.
     if (mServer.isConnected()) mServer.resetClient();
     mServer.SaveAddr(mServer.settings().loginHost, mServer.settings().loginPort);
     mServer.connectToServer();
@@ -215,6 +215,12 @@ void CGame::verifySdkUser() {
   const XMUser& user = *mUserData.mSdkUser;
   mServer.GetChannelUserId(user.productCode, user.channelId, user.userId, user.token);
   goTo(GAME_STAT_SDK_VERIFY_WAIT);
+}
+
+// The title screen tells of the refusal, and its start button begins again; a login that asks without end would
+// only be refused without end.
+void CGame::waitForNewLogin() {
+  if (!screen<TitleScreen>()) backToLogin();
 }
 
 void CGame::selectServer() {
@@ -257,12 +263,11 @@ void CGame::enterGame() {
   goTo(firstState(mUserData));
 }
 
-// The page is marked done at once: the fight follows on the next frame.
+// The fight's description comes while the player reads.
 void CGame::showOpeningStory() {
   mServer.sendTeachFight();
   const auto story = showScreen<VantoGUIStory>(mUserData);
   story->SetStory(STORY_PAGE_OPENING);
-  story->SetStat(STORY_STAT_DONE);
   goTo(GAME_STAT_STORY0_RUN);
 }
 
@@ -285,9 +290,9 @@ void CGame::runTeachFight() {
 void CGame::showNaming() {
   const auto story = showScreen<VantoGUIStory>(mUserData);
   mServer.screens().mStory = story;
+  // Turning the page opens the naming form.
   story->SetStory(STORY_PAGE_NAMING);
   goTo(GAME_STAT_STORY1_RUN);
-  story->CallSetName();
 }
 
 void CGame::runNaming() {

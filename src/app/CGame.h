@@ -47,6 +47,7 @@ class CGame {
   void runSdkLogin();
   void loginAtGate();
   void verifySdkUser();
+  void waitForNewLogin();
   void selectServer();
   bool login();
   void showRoleScreen();

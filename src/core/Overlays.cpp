@@ -268,6 +268,10 @@ void Overlays::showDisconnected() {
   ShowDisconnectAlert(mTables.text(TEXT_DISCONNECT_TITLE), mTables.text(TEXT_DISCONNECT));
 }
 
+void Overlays::showRefused(int code) {
+  ShowDisconnectAlert(GameTools::ErrorCodeText(code), mTables.text(TEXT_DISCONNECT));
+}
+
 void Overlays::PressAlertOk(Ui button) {
   button.usable(false);
   mDisconnectAlert.remove();

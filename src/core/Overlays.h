@@ -57,6 +57,8 @@ class Overlays {
   // Its button takes the current screen away and calls `onDisconnectConfirmed`.
   void ShowDisconnectAlert(std::string_view title, std::string_view text);
   void showDisconnected();
+  // The same way back, for a refusal that the screen cannot get past.
+  void showRefused(int code);
 
   // The tutorial's hand; null for a missing widget.
   static Handle<Armature> SetHandOn(const Ui& widget, bool mirrored, bool centred);

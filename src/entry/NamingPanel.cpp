@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/GameTables.h"
+#include "core/model/Strings.h"
 #include "core/model/TextRows.h"
 #include "entry/Keyboard.h"
 #include "net/BrevaneServer.h"
@@ -107,7 +108,7 @@ void NamingPanel::confirm() const {
 void NamingPanel::ShowAlert(int code) {
   const bool hasText = code >= RET_NAME_ERR_1 && code <= RET_NAME_ERR_4;
   mLayout["labelError"].text(hasText ? mTables.text(TEXT_NAME_EMPTY + (code - RET_NAME_ERR_1))
-                                     : fmt::format("Error Code:{}", code));
+                                     : GameTools::ErrorCodeText(code));
   mLayout["btnInputNameOk"].touch(true);
   mLayout["btnErrorOk"].touch(true);
   const Ui box =

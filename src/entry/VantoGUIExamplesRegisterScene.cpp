@@ -52,6 +52,11 @@ void VantoGUIExamplesRegisterScene::ShowVersion() {
   mUi["btnDownload"].enabled(true);
 }
 
+void VantoGUIExamplesRegisterScene::ShowRefusal(int code) {
+  SetNowSvrName("labelSvrName", GameTools::ErrorCodeText(code));
+  ShowLogin();
+}
+
 void VantoGUIExamplesRegisterScene::SetLoginTouchEnable(bool on) {
   mUi["paneReg"].usable(on);
   mUi["btnQuickStart"].usable(on);
@@ -97,13 +102,18 @@ void VantoGUIExamplesRegisterScene::RecvSvr(const NetObjectPtr& reply) {
   }
   if (found) return;
 
+  if (recommended == kNoServer && !mServers->empty()) {
+    recommended = mServers->at(0)->getInt("SvrId");
+    SetNowSvrName("labelSvrName", mServers->at(0)->getString("SvrName"));
+  }
   mUserData.mSvrId = recommended;
   mStat = LOGIN_STAT_QUICK_START;
   ShowLogin();
 }
 
+// Before the server list the button is lit only by a refused login.
 void VantoGUIExamplesRegisterScene::quickStart() {
-  if (mStat != LOGIN_STAT_QUICK_START) return;
+  if (mStat != LOGIN_STAT_QUICK_START) return loginAgain();
   playClick();
   SetLoginTouchEnable(false);
   HideLogin();
@@ -111,11 +121,24 @@ void VantoGUIExamplesRegisterScene::quickStart() {
   BrevaneServer::getSingleton().resetClient();
 
   const auto isChosen = [this](const NetObjectPtr& entry) { return entry->getInt("SvrId") == mUserData.mSvrId; };
-  if (const auto chosen = std::ranges::find_if(*mServers, isChosen); chosen != mServers->end()) connectTo(**chosen);
+  if (const auto chosen = std::ranges::find_if(*mServers, isChosen); chosen != mServers->end()) {
+    connectTo(**chosen);
+  } else {
+    mUserData.showDisconnected();
+  }
 }
 
+void VantoGUIExamplesRegisterScene::loginAgain() {
+  playClick();
+  HideLogin();
+  BrevaneServer::getSingleton().resetClient();
+  mUserData.mGameStat = GAME_STAT_LOGIN_SCREEN;
+}
+
+// A client too old to play on, and with nowhere to get a new one from, can only be closed.
 void VantoGUIExamplesRegisterScene::download() const {
-  if (!mUserData.GetDownloadUrl().empty()) GameTools::OpenUrl(mUserData.GetDownloadUrl());
+  if (mUserData.GetDownloadUrl().empty()) return mUserData.ShowQuit(true);
+  GameTools::OpenUrl(mUserData.GetDownloadUrl());
 }
 
 }  // namespace velk

@@ -36,12 +36,14 @@ class VantoGUIExamplesRegisterScene : public Layer, public LoginScreen {
   void HideLogin() override;
   void ShowVersion() override;
   void ShowSdkLoginError() override { ShowLogin(); }
+  void ShowRefusal(int code) override;
 
  private:
   void onEnter() override;
   void SetLoginTouchEnable(bool on);
   void SetNowSvrName(std::string_view name, std::string_view text);
   void quickStart();
+  void loginAgain();
   void download() const;
 
   CUserData& mUserData;

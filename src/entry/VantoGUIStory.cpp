@@ -9,14 +9,25 @@ VantoGUIStory::VantoGUIStory(CUserData& userData)
     : mUserData(userData),
       mGroup(add(TouchGroup::create())),
       mPages(Ui::load("ui/uiStory_1/uiStory_1.json").addTo(mGroup)) {
-  mPages["btnSkip"].onTap([this] { skip(); });
+  for (Ui widget : mPages.all({"paneStory0", "paneStory1", "btnSkip"})) widget.onTap([this] { skip(); });
+  letTurn(false);
+}
+
+// A page is turned by a tap on it or by the skip button, and not before it has come in.
+void VantoGUIStory::letTurn(bool on) {
+  for (Ui widget : mPages.all({"paneStory0", "paneStory1", "btnSkip"})) widget.touch(on);
+}
+
+void VantoGUIStory::showPage(std::string_view animation) {
+  letTurn(false);
+  mPages.play(animation, [this] { letTurn(true); });
 }
 
 void VantoGUIStory::SetStory(int page) {
   mPage = page;
   switch (page) {
-    case STORY_PAGE_OPENING: mPages.play("Animation0"); break;
-    case STORY_PAGE_NAMING: mPages.play("Animation1"); break;
+    case STORY_PAGE_OPENING: showPage("Animation0"); break;
+    case STORY_PAGE_NAMING: showPage("Animation1"); break;
     case STORY_PAGE_NAMED:
       mUserData.AddTeachStep();
       mPages.remove();
@@ -36,7 +47,7 @@ void VantoGUIStory::skip() {
 }
 
 void VantoGUIStory::CallSetName() {
-  mPages.find("paneStory1").touch(false);
+  letTurn(false);
   mPages.remove();
   mNaming.emplace(mUserData, *this, mGroup);
 }

@@ -18,7 +18,6 @@ class VantoGUIStory : public Layer, public StoryScreen {
   explicit VantoGUIStory(CUserData& userData);
 
   StoryStat GetStat() const { return mStat; }
-  void SetStat(StoryStat stat) { mStat = stat; }
   // Touches and replies drive this screen; a frame does nothing to it.
   void DoLogic() {}
   void CallSetName();
@@ -28,6 +27,8 @@ class VantoGUIStory : public Layer, public StoryScreen {
   void ShowAlert(int code) override;
 
  private:
+  void letTurn(bool on);
+  void showPage(std::string_view animation);
   void skip();
 
   StoryStat mStat = STORY_STAT_RUNNING;

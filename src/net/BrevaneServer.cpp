@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kConfigFile = "sfs-config.xml";
 constexpr const char* kLobby = "The Lobby";
+// A game server answers a login at once. Whatever takes longer is something else on that port, or nothing at all.
+constexpr std::uint32_t kLoginPatienceMs = 10'000;
 
 enum LoginError {
   LOGIN_ERR_FORM_A = 100004,
@@ -79,9 +81,19 @@ void BrevaneServer::SaveAddr(std::string host, int port) {
 
 void BrevaneServer::connectToServer() { mClient->connect(mHost, mPort); }
 
-void BrevaneServer::updateEvent() { mClient->processEvents(); }
+void BrevaneServer::updateEvent() {
+  mClient->processEvents();
+  watchLogin();
+}
+
+void BrevaneServer::watchLogin() {
+  if (!mLoginSentAt || CUserData::nowStamp() - *mLoginSentAt <= kLoginPatienceMs) return;
+  Log::error("{}:{} has not answered the login", mHost, mPort);
+  giveUpConnection();
+}
 
 void BrevaneServer::replaceClient() {
+  mLoginSentAt.reset();
   mClient->removeAllEventListeners();
   Release();
   initServer();
@@ -116,7 +128,7 @@ void BrevaneServer::OnExtensionResponse(const NetEvent& event) {
 void BrevaneServer::onConnection(const NetEvent& event) {
   if (!event.params->getBool("success")) {
     Log::error("Cannot connect to the game server at {}:{}", mHost, mPort);
-    return;
+    return giveUpConnection();  // nothing is in flight, so only the alert leads on
   }
   mConnected = true;
   mUserData->MarkAnswered();
@@ -127,6 +139,7 @@ void BrevaneServer::onLogin(const NetEvent&) { Log::debug("Logged in to {}:{}", 
 
 // The message is "code" or, from a version check, "code,download address".
 void BrevaneServer::onLoginError(const NetEvent& event) {
+  mLoginSentAt.reset();
   mUserData->MarkAnswered();
   const auto fields = GameTools::StrToVectorString(event.params->getString("errorMessage"));
   const auto codes = fields.empty() ? std::vector<int>() : GameTools::StrToVector(fields[0]);
@@ -162,8 +175,10 @@ void BrevaneServer::onConnectionLost(const NetEvent& event) {
   onConnectionBroken(event);
 }
 
+void BrevaneServer::onConnectionBroken(const NetEvent&) { giveUpConnection(); }
+
 // The logged-in flag keeps its value here.
-void BrevaneServer::onConnectionBroken(const NetEvent&) {
+void BrevaneServer::giveUpConnection() {
   endAudio();
   replaceClient();
   mUserData->showDisconnected();

@@ -1,7 +1,9 @@
 // The game-server client: the connection, its events, and a builder for every request.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/NetSettings.h"
@@ -44,7 +46,11 @@ class BrevaneServer : public SingLeton<BrevaneServer> {
   void ResetConnection();
 
   bool isConnected() const { return mConnected; }
-  void SetLogin(bool login) { mLogin = login; }
+  // Either answer to a login ends the wait for it.
+  void SetLogin(bool login) {
+    mLogin = login;
+    mLoginSentAt.reset();
+  }
   bool GetLogin() const { return mLogin; }
   bool GetJoinRoom() const { return mJoinRoom; }
 
@@ -129,6 +135,8 @@ class BrevaneServer : public SingLeton<BrevaneServer> {
   void onPublicMessage(const NetEvent& event);
   void onConnectionLost(const NetEvent& event);
   void onConnectionBroken(const NetEvent& event);
+  void giveUpConnection();
+  void watchLogin();
   void loadConfig();
   void replaceClient();
 
@@ -146,6 +154,7 @@ class BrevaneServer : public SingLeton<BrevaneServer> {
   bool mConnected = false;
   bool mLogin = false;
   bool mJoinRoom = false;
+  std::optional<std::uint32_t> mLoginSentAt;
   std::string mHost;
   int mPort = 0;
   boost::shared_ptr<NetClient> mClient;

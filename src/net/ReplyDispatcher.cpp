@@ -86,6 +86,8 @@ void onQuickStart(const Reply& reply) {
 
 void onSdkLogin(const Reply& reply) {
   reply.user.mGameStat = reply.ok() ? GAME_STAT_SDK_VERIFY_OK : GAME_STAT_SDK_VERIFY_FAIL;
+  const auto screen = reply.server.screens().mRegister.lock();
+  if (screen && !reply.ok()) screen->ShowRefusal(reply.code());
 }
 
 void onServerList(const Reply& reply) {
@@ -352,9 +354,7 @@ void dispatchReply(BrevaneServer& server, CUserData& userData, const std::string
   route->handle(reply);
   if (route->mark == Mark::Last) userData.MarkAnswered();
   if (const auto hub = reply.hub()) hub->onAnswered(command, params);
-  if (leavesStranded(command, *params)) {
-    userData.showDisconnected();
-  }
+  if (leavesStranded(command, *params)) userData.showRefused(params->getInt("code"));
 }
 
 }  // namespace velk

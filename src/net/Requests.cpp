@@ -54,6 +54,7 @@ bool BrevaneServer::ask(const std::string& command, NetObjectPtr params) {
 bool BrevaneServer::login(const std::string& name, const std::string& password, LoginType type) {
   if (!mConnected) return false;
   markInFlight();
+  mLoginSentAt = CUserData::nowStamp();
   mClient->sendLogin(name, password, kZoneName,
                      makeObject({{"Ver", kClientVersion}, {"Type", int{type}}, {"name", name}, {"pwd", password}}));
   return true;

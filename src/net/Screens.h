@@ -17,6 +17,8 @@ class LoginScreen {
   virtual void HideLogin() = 0;
   virtual void ShowVersion() = 0;
   virtual void ShowSdkLoginError() = 0;
+  // Offers a new login, telling why the last one went no further.
+  virtual void ShowRefusal(int code) = 0;
 
  protected:
   ~LoginScreen() = default;

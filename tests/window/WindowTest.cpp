@@ -23,7 +23,7 @@ struct Landmarks {
 Landmarks findLandmarks() {
   auto player = Player::launch();
   const Vec2 startButton = player.waitFor("btnQuickStart").wait(1).widget("btnQuickStart").worldBounds().center();
-  player.enterRoom().waitForState(GAME_STAT_TEACH_FIGHT);
+  player.enterRoom().tap("paneStory0").waitForState(GAME_STAT_TEACH_FIGHT);
   for (int dialog = 0; dialog < 100 && !player.canTap("paneBtn1"); ++dialog) player.tapAt(kOpenSky).wait(1);
   return {startButton, player.widget("paneBtn1").worldBounds().center()};
 }

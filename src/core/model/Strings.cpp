@@ -79,6 +79,8 @@ std::string ChangeStrStr(std::string_view text, int a, std::string_view text1, i
   return fillSlots(text, "%s", a, text1, b, text2);
 }
 
+std::string ErrorCodeText(int code) { return "Error Code:" + std::to_string(code); }
+
 std::string ChangeStrStr(std::string_view text, int n, float x) {
   return fillSlots(text, "%d", n, std::to_string(sat::toInt(x)), -1, {});
 }

@@ -28,6 +28,9 @@ void mergeIdCount(IdCountList& pairs, IdCount more);
 // Puts text1 in the "%s" slot numbered a and text2 in the one numbered b, counting from 0. Other slots stay.
 std::string ChangeStrStr(std::string_view text, int a, std::string_view text1, int b = -1, std::string_view text2 = {});
 
+// What a refusal says when the text table has no row for its code.
+std::string ErrorCodeText(int code);
+
 // Puts x, cut to an integer, in the "%d" slot numbered n.
 std::string ChangeStrStr(std::string_view text, int n, float x);
 

@@ -1,4 +1,3 @@
-#include "entry/VantoGUIStory.h"
 #include "support/player/Player.h"
 
 namespace velk {
@@ -6,7 +5,7 @@ namespace {
 
 Player atNaming() {
   auto player = Player::withAccount({.teachStep = TEACH_STEP_FIGHT_DONE});
-  player.waitFor("inputName");
+  player.tap("paneStory1").waitFor("inputName");
   return player;
 }
 
@@ -57,20 +56,25 @@ TEST(Naming, ARefusalSaysWhyAndLetsThePlayerTryAgain) {
   player.tap("btnErrorOk").tap("btnInputNameRand").wait(0.2f).tap("btnInputNameOk").waitForState(GAME_STAT_FB);
 }
 
-// The game passes each page in a frame, so they are shown by hand here.
-TEST(Story, SkipEndsTheOpeningPageAndLeadsFromTheSecondToTheNaming) {
-  auto player = Player::inHub();
-  const auto show = [&](StoryPage page) {
-    const auto story = player.user().mGameLayer->add(std::make_shared<VantoGUIStory>(player.user()), 2);
-    story->SetStory(page);
-    player.wait(1).screenshot(fmt::format("story-{}", int{page})).tap("btnSkip");
-    return story;
+// A page can be turned only once it has come in, and then only by the player.
+TEST(Story, EachPageStaysUntilThePlayerTapsOrSkipsIt) {
+  const auto read = [](Player& player, const char* page, bool skips) {
+    EXPECT_FALSE(player.canTap(page) || player.canTap("btnSkip"));
+    player.wait(20).screenshot(page);
+    EXPECT_TRUE(player.shown(page));
+    player.tap(skips ? "btnSkip" : page);
   };
-  auto opening = show(STORY_PAGE_OPENING);
-  EXPECT_EQ(opening->GetStat(), STORY_STAT_DONE);
-  opening.remove();
-  EXPECT_EQ(show(STORY_PAGE_NAMING)->GetStat(), STORY_STAT_RUNNING);
-  player.waitFor("inputName");
+  for (const bool skips : {false, true}) {
+    SCOPED_TRACE(skips ? "skipped" : "tapped");
+    {
+      auto player = Player::newAccount();
+      read(player, "paneStory0", skips);
+      player.waitForState(GAME_STAT_TEACH_FIGHT);
+    }
+    auto player = Player::withAccount({.teachStep = TEACH_STEP_FIGHT_DONE});
+    read(player, "paneStory1", skips);
+    player.waitFor("inputName");
+  }
 }
 
 }  // namespace

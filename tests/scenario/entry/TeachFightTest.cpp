@@ -25,13 +25,13 @@ void followTheLesson(Player& player) {
 
 TEST(TeachFight, ANewPlayerFightsByTheHintsAndGoesOnToTheNaming) {
   auto player = Player::newAccount();
-  player.waitForState(GAME_STAT_TEACH_FIGHT);
+  player.tap("paneStory0").waitForState(GAME_STAT_TEACH_FIGHT);
   int lastLesson = 0;
   for (int move = 0; move < 400 && player.user().mGameStat == GAME_STAT_TEACH_FIGHT; ++move) {
     lastLesson = player.user().GetTeachStep();
     followTheLesson(player);
   }
-  player.waitFor("inputName");
+  player.tap("paneStory1").waitFor("inputName");
   EXPECT_GE(lastLesson, 14);
   EXPECT_EQ(player.wire().lastRequest("GetTeach")->getInt("p"), TEACH_STEP_FIGHT_DONE);
 }
@@ -41,9 +41,9 @@ TEST(TeachFight, WaitsForItsDescriptionAndEndsTheSameWayWhenLost) {
   player.wire().delayReply("GetTeach", 2);
   // Without waves, the fight is lost at once.
   player.wire().editReply("GetTeach", [](NetObject& reply) { reply.getObject("role")->remove("DATA_FIGHT"); });
-  player.enterRoom().waitForState(GAME_STAT_TEACH_FIGHT).wait(1);
+  player.enterRoom().tap("paneStory0").waitForState(GAME_STAT_TEACH_FIGHT).wait(1);
   EXPECT_EQ(player.screen<VantoGUITeachFight>()->GetStat(), TEACH_STAT_WAIT_DATA);
-  player.waitFor("inputName");
+  player.tap("paneStory1").waitFor("inputName");
 }
 
 }  // namespace

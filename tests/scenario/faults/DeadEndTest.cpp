@@ -1,18 +1,30 @@
 // Dead ends that the monkey has found, each by its shortest road.
 #include "platform/base/Log.h"
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
 
+// The alert tells the refusal for what it is, and still leads back through a new login.
 TEST(DeadEnd, ARefusalOnTheWayInOffersANewLogin) {
+  const auto leaveTheAlert = [](Player& player, const char* command) {
+    player.waitFor("btnDisconnectOk").wait(0.3f).screenshot(fmt::format("refused-{}", command));
+    EXPECT_TRUE(player.sees(fmt::format("Error Code:{}", kRefused)));
+    EXPECT_FALSE(player.sees(player.user().text(TEXT_DISCONNECT_TITLE)));
+    player.tap("btnDisconnectOk");
+    Log::takeFaults();  // a refusal has none of its command's keys
+  };
   for (const char* command : {"GetSvr", "RecvRoles", "joinRoom", "GetWorld"}) {
     SCOPED_TRACE(command);
     auto player = Player::inHub();
-    player.relaunch().wire().refuse(command, 1);
-    player.tap("btnDisconnectOk").waitForHub();
-    Log::takeFaults();  // a refusal has none of its command's keys
+    player.relaunch().wire().refuse(command, kRefused);
+    leaveTheAlert(player, command);
+    player.waitForHub();
   }
+  auto player = Player::launch();
+  player.wire().refuse("GetTeach", kRefused);
+  leaveTheAlert(player.enterRoom(), "GetTeach");
+  player.waitForState(GAME_STAT_STORY0_RUN).tap("paneStory0").waitForState(GAME_STAT_TEACH_FIGHT);
 }
 
 TEST(DeadEnd, NoBuildingOpensThroughAPanelThatWaitsForAReply) {

@@ -1,3 +1,5 @@
+#include <boost/asio/ip/tcp.hpp>
+
 #include "net/BrevaneServer.h"
 #include "platform/base/Log.h"
 #include "support/player/Player.h"
@@ -35,14 +37,14 @@ TEST_P(Login, TheFirstLaunchOffersAServerAndTheSecondReconnectsByItself) {
   EXPECT_EQ(player.text("labelSvrName"),
             player.wire().lastReply("GetSvr")->getArray("SvrList")->at(0)->getString("SvrName"));
 
-  player.tap("btnQuickStart").waitForState(GAME_STAT_TEACH_FIGHT);
+  player.tap("btnQuickStart").waitForState(GAME_STAT_STORY0_RUN);
   EXPECT_THAT(roadIntoRoom(player), road);
   EXPECT_EQ(player.wire().connections(), 2);
   EXPECT_THAT(player.hostCalls(), Contains(HasSubstr(R"({"_id":"createRole","roleId":)")));
   const int id = player.user().roleInt("Id");
 
   player.relaunch().wire().forget();
-  player.waitForState(GAME_STAT_TEACH_FIGHT);
+  player.waitForState(GAME_STAT_STORY0_RUN);
   EXPECT_THAT(roadIntoRoom(player), road);
   EXPECT_THAT(player.hostCalls(), Contains(HasSubstr(R"({"_id":"enterServer")")));
   EXPECT_EQ(player.user().roleInt("Id"), id);
@@ -59,12 +61,12 @@ TEST_P(Login, AVersionRefusalShowsTheDownloadTip) {
 
 TEST_P(Login, ACutConnectionShowsTheAlertAndOkLogsInAgain) {
   auto player = launch();
-  player.enterRoom().waitForState(GAME_STAT_TEACH_FIGHT).wire().cut();
+  player.enterRoom().wire().cut();
   player.waitFor("btnDisconnectOk").wait(0.3f).screenshot("disconnect");
   EXPECT_TRUE(player.sees(player.user().text(TEXT_DISCONNECT_TITLE)));
   EXPECT_EQ(player.user().mGameStat, GAME_STAT_ROLES_WAIT);
 
-  player.tap("btnDisconnectOk").waitForState(GAME_STAT_TEACH_FIGHT);
+  player.tap("btnDisconnectOk").waitForState(GAME_STAT_STORY0_RUN);
   EXPECT_FALSE(player.shown("btnDisconnectOk"));
 }
 
@@ -96,31 +98,108 @@ TEST(Connection, EveryOtherKindOfLossKeepsTheScreenUnderTheAlertUntilOk) {
   }
 }
 
-TEST(Connection, AVersionRefusalWithoutAnAddressOpensNothing) {
+TEST(Connection, AVersionRefusalWithoutAnAddressLeadsToTheQuitDialog) {
   auto player = Player::launch({.server = {.clientVersion = 1}});
-  player.tap("btnDownload");
+  player.tap("btnDownload").waitFor("btnQuitOk").screenshot("login-version-quit");
   EXPECT_THAT(player.hostCalls(), IsEmpty());
 }
 
-TEST(Connection, AWrongPasswordShowsAStartButtonThatDoesNothing) {
+// Whichever the refusal, the start button that it lights begins the login again.
+TEST(Connection, ARefusedLoginLightsAStartButtonThatLogsInAgain) {
+  for (const char* refusal : {"100004", "200002", "100009"}) {
+    SCOPED_TRACE(refusal);
+    auto player = Player::launch();
+    player.wire().answerWith("login", nullptr);
+    player.waitUntil([&] { return player.wire().count("login") == 1; });
+    player.wire().push({Message::Kind::LoginError, makeObject({{"errorMessage", refusal}})});
+    player.waitFor("btnQuickStart").wait(1).screenshot("login-refused");
+    player.tap("btnQuickStart").enterRoom();
+    EXPECT_THAT(roadIntoRoom(player), ElementsAre("login", "login", "SdkLogin", "GetSvr", "login", "RecvRoles"));
+  }
+
   auto player = Player::launch({.net = {.passwordInfix = "bad"}});
-  player.tap("btnQuickStart").wait(1);
-  EXPECT_THAT(player.wire().commands(), ElementsAre("login"));
+  player.tap("btnQuickStart").waitFor("btnQuickStart");
+  EXPECT_THAT(player.wire().commands(), ElementsAre("login", "login"));
 }
 
-TEST(Connection, ARefusedSdkUserStartsOverOnAFreshConnection) {
+TEST(Connection, ARefusedSdkUserIsToldWhyOnceAndTheStartButtonTriesAgain) {
   auto player = Player::launch();
-  player.wire().refuse("SdkLogin", 1);
-  player.waitFor("btnQuickStart");
-  EXPECT_THAT(player.wire().commands(), ElementsAre("login", "SdkLogin", "login", "SdkLogin", "GetSvr"));
+  player.wire().refuse("SdkLogin", 100009);
+  player.waitFor("btnQuickStart").wait(2).screenshot("login-sdk-refused");
+  EXPECT_THAT(player.wire().commands(), ElementsAre("login", "SdkLogin"));
+  EXPECT_EQ(player.text("labelSvrName"), "Error Code:100009");
+
+  player.tap("btnQuickStart").enterRoom();
+  EXPECT_THAT(roadIntoRoom(player), ElementsAre("login", "SdkLogin", "login", "SdkLogin", "GetSvr", "login"));
+  EXPECT_EQ(player.wire().connections(), 3);
 }
 
-TEST(Connection, AListWithoutARecommendedServerLeadsNowhere) {
+// The first server of the list stands in for a recommended one; with none at all, there is nowhere to go.
+TEST(Connection, QuickStartTakesTheFirstServerWhenNoneIsRecommended) {
+  {
+    auto player = Player::launch();
+    player.wire().editReply("GetSvr", [](NetObject& reply) {
+      const NetArrayPtr list = reply.getArray("SvrList");
+      list->at(0)->put("rec", 0);
+      const NetObjectPtr another = list->at(0)->clone();
+      another->put("SvrId", 99).put("SvrName", "Water Curtain");
+      list->add(another);
+    });
+    player.waitFor("btnQuickStart").wait(1);
+    EXPECT_EQ(player.text("labelSvrName"), "Flower Fruit");
+    player.tap("btnQuickStart").enterRoom();
+    EXPECT_EQ(player.user().mSvrId, 1);
+  }
   auto player = Player::launch();
-  player.wire().editReply("GetSvr", [](NetObject& reply) { reply.getArray("SvrList")->at(0)->put("rec", 0); });
-  player.tap("btnQuickStart").wait(1);
-  EXPECT_EQ(player.user().mSvrId, -1);
-  EXPECT_EQ(player.wire().connections(), 1);
+  player.wire().editReply("GetSvr", [](NetObject& reply) { reply.put("SvrList", makeArray()); });
+  player.tap("btnQuickStart").waitFor("btnDisconnectOk");
+  player.tap("btnDisconnectOk").enterRoom();
+  EXPECT_EQ(player.wire().count("GetSvr"), 2);
+}
+
+// A port that is held but not listened on refuses the connection, as a stopped server does.
+class HeldPort {
+ public:
+  HeldPort() {
+    mSocket.open(boost::asio::ip::tcp::v4());
+    mSocket.bind({boost::asio::ip::make_address("127.0.0.1"), 0});
+  }
+  int port() const { return mSocket.local_endpoint().port(); }
+
+ private:
+  boost::asio::io_context mContext;
+  boost::asio::ip::tcp::socket mSocket{mContext};
+};
+
+TEST(Connection, AServerThatCannotBeReachedShowsTheAlertAndOkTriesAgain) {
+  {
+    auto player = Player::launch();
+    player.server().refuseConnections(true);
+    player.waitFor("btnDisconnectOk").wait(0.3f).screenshot("login-no-server");
+    EXPECT_TRUE(player.sees(player.user().text(TEXT_DISCONNECT_TITLE)));
+    player.server().refuseConnections(false);
+    player.tap("btnDisconnectOk").enterRoom();
+  }
+  {
+    // What listens there is no game server, and says nothing.
+    auto player = Player::launch();
+    player.wire().answerWith("login", nullptr);
+    player.wait(5);
+    EXPECT_FALSE(player.shown("btnDisconnectOk"));
+    player.waitFor("btnDisconnectOk", 10).tap("btnDisconnectOk").enterRoom();
+  }
+  const HeldPort held;
+  const std::function<void(NetObject&)> wrongAddresses[] = {
+      [&](NetObject& server) { server.put("SvrPort", held.port()); },
+      [](NetObject& server) { server.put("SvrIp", "127.0.0.2"); },
+  };
+  for (const auto& wrong : wrongAddresses) {
+    auto player = Player::launch({.overTcp = true});
+    player.wire().editReply("GetSvr", [&](NetObject& reply) { wrong(*reply.getArray("SvrList")->at(0)); });
+    player.tap("btnQuickStart").waitFor("btnDisconnectOk");
+    player.tap("btnDisconnectOk").enterRoom();
+    EXPECT_EQ(player.wire().count("GetSvr"), 2);
+  }
 }
 
 TEST(Connection, TheRoleScreenWaitsForAGoodRoleList) {
@@ -139,7 +218,6 @@ TEST(Connection, TheLogNamesAHostThatCannotBeReachedAndNeverASecret) {
     auto player = Player::launch();
     player.server().refuseConnections(true);
     player.wait(1);
-    EXPECT_FALSE(player.shown("btnDisconnectOk"));
 
     player.server().refuseConnections(false);
     player.restart();

@@ -74,8 +74,9 @@ bool playBoard(Player& player) {
 void leaveEndScreen(Player& player) { player.tap("btnUiFbEndQuit").waitForHub(); }
 
 void playNewPlayerRoad(Player& player) {
+  player.tap("paneStory0");
   playFight(player);
-  player.tap("btnInputNameRand").tap("btnInputNameOk").waitForState(GAME_STAT_FB);
+  player.tap("paneStory1").tap("btnInputNameRand").tap("btnInputNameOk").waitForState(GAME_STAT_FB);
   finishTurn(player);
   for (int turn = 0; turn < kMostTurns && !player.shown("btnFbQuit"); ++turn) playTurn(player);
   player.tap("btnFbQuit").waitForHub();

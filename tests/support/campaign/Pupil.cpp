@@ -18,8 +18,8 @@ constexpr int kDragHintTag = 7788;
 constexpr Vec2 kOpenSky{320, 1000};
 
 // Buttons that need no hand, being the one way on.
-constexpr const char* kPrompts[] = {"btnQuickStart", "btnTeamLevelOk", "btnFightEndOk",
-                                    "btnErrorOk",    "btnAlertCancel", "btnAlertOk"};
+constexpr const char* kPrompts[] = {"btnQuickStart", "paneStory0", "paneStory1",     "btnTeamLevelOk",
+                                    "btnFightEndOk", "btnErrorOk", "btnAlertCancel", "btnAlertOk"};
 constexpr const char* kBoardPrompts[] = {"btnNoticeOk", "btnBag0", "btnBag1",        "btnBag2",
                                          "btnBag3",     "btnBag4", "btnUiFbEndQuit", "paneGo"};
 
