@@ -1,6 +1,7 @@
 #include "battle/rules/Buffs.h"
 #include "battle/view/FightScreen.h"
 #include "battle/view/stage/Scenery.h"
+#include "platform/base/Log.h"
 #include "platform/engine/audio/Audio.h"
 #include "support/fighters/Fighters.h"
 #include "support/fighting/Fighting.h"
@@ -75,6 +76,20 @@ TEST_F(Fight, CardsTakeTapsAndSwipes) {
   waitForRound(2);
   EXPECT_EQ(player.text("nHead0Hp"), "850");
   EXPECT_EQ(player.widget("barHead0Hp").percent(), 85);
+}
+
+TEST_F(Fight, EveryActionButANormalAttackShowsItsName) {
+  constexpr int kBannerTag = 40000;
+  FightScreen& screen =
+      open(fightOf({{.slot = 1, .role = 13, .sp = 100}, {.slot = 2}, {.slot = 7, .health = kSturdy}}));
+  // Away from its slot's position, so that the armour breaker finds nobody and its action is played as a plain one.
+  screen.field().unit(7).mAtt[NPC_ATT_POS] = -5;
+  const auto named = [&] { return screen.stage.scene().child(kBannerTag) != nullptr; };
+  command(player, 2, Command::Attack);
+  EXPECT_FALSE(named());
+  command(player, 1, Command::Skill1);
+  EXPECT_TRUE(named());
+  player.wait(0.2f).screenshot("fight-plain-banner");
 }
 
 TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
@@ -181,6 +196,7 @@ TEST_F(Fight, AUnitFallsHoweverItLostItsHealth) {
     waitForRound(what == std::string("thunder") ? 3 : 2);
     EXPECT_EQ(screen.units[7].pose(), Pose::Down) << what;
   }
+  EXPECT_THAT(Log::takeFaults(), ElementsAre("Missing image: img/s92.png")) << "no unit of the game has that skill";
 }
 
 TEST_F(Fight, ARevivedUnitRisesWithThreeTenths) {
