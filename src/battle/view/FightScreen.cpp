@@ -39,7 +39,7 @@ void FightScreen::onArrival() {
 void FightScreen::StartPlay() {
   bars.SetEnemyHpVisible(true);
   buttons.open();
-  if (teachStep() > TEACH_STEP_FIGHT_DONE) items.setUsable(!user.GetAutoFight());
+  if (teachStep() > TEACH_STEP_FIGHT_DONE) items.unlock();
   battle.StartPlay();
 }
 

@@ -115,6 +115,18 @@ TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
   EXPECT_EQ(report->getInt("HpRemain"), health(1));
 }
 
+TEST_F(Fight, ItemsCanBeChosenUnderAutomaticPlay) {
+  player.user().SetAutoFight(true);
+  const NetObjectPtr description = fightOf({{.slot = 1}, {.slot = 7, .health = kSturdy}});
+  description->put("Fabao", "24000,1,24001,0");
+  open(description);
+  EXPECT_TRUE(player.canTap("paneItem0"));
+  EXPECT_FALSE(player.canTap("paneItem1"));
+  player.screenshot("fight-auto").tap("paneItem0").screenshot("fight-item-auto").tap("btnItemQuit");
+  EXPECT_TRUE(player.canTap("paneItem0"));
+  EXPECT_FALSE(player.canTap("paneItem1"));
+}
+
 TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
   const NetObjectPtr description =
       fightOf({{{.slot = 0, .role = 37, .star = 4, .attack = 900, .spGain = 100}}},
