@@ -245,6 +245,29 @@ TEST(Tutorial, LeadsThroughItsLessonsToAWin) {
   player.waitForState(GAME_STAT_STORY1_RUN);
 }
 
+// A player may come back to the tutorial at any step. Only the first wave's step and those of the later waves speak.
+TEST(Tutorial, AWaveWalksInToALineOnlyAtItsOwnSteps) {
+  const struct {
+    int step, shownStep;
+    bool speaks;
+  } cases[] = {{kLessonOpening, kLessonOpening, true},
+               {kLessonTap, kLessonTap + 1, true},
+               {kLessonFlight, kLessonFlight + 1, true},
+               {kLessonTap + 1, kLessonTap + 1, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.step);
+    auto player = Player::newAccount();
+    player.waitUntil([] { return bool(fightOnScreen()); }).user().SetTeachStep(each.step);
+    player.wait(3);
+    EXPECT_EQ(player.shown("paneUiSmallDialog1"), each.speaks);
+    EXPECT_EQ(player.user().GetTeachStep(), each.shownStep);
+    if (each.speaks) continue;
+    player.tapAt({320, 1000});
+    EXPECT_TRUE(player.shown("paneUiSmallDialog1")) << "a tap goes on with the next line";
+    EXPECT_EQ(player.user().GetTeachStep(), each.step + 1);
+  }
+}
+
 TEST(Scenery, FollowsTheDungeonUnlessToldOtherwise) {
   const auto role = [](int fbIndex, bool raid = false) { return makeObject({{"FbIndex", fbIndex}, {"Sz", raid}}); };
   for (const auto& [fbIndex, background] : {std::pair{450, 1}, {700, 2}, {850, 1}, {1000, 4}, {1200, 0}, {1300, 1}}) {
