@@ -1,5 +1,6 @@
 #include "battle/rules/Buffs.h"
 #include "battle/view/FightScreen.h"
+#include "battle/view/result/LevelUpPanel.h"
 #include "battle/view/stage/Scenery.h"
 #include "platform/base/Log.h"
 #include "platform/engine/audio/Audio.h"
@@ -189,6 +190,26 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
   EXPECT_EQ(player.screenshot("fight-ranks").widget("svList").children().size(), 4u);
   player.tap("btnClose");
   leaveFight(player);
+}
+
+// Each list of rewards is centred on its own. The server may send more than the panel has room for.
+TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
+  const auto list = [](int items) {
+    std::string text = "10001,1";
+    for (int i = 1; i < items; ++i) text += fmt::format(",{},{}", 18000 + i, i + 1);
+    return makeObject({{"ItemList", text}});
+  };
+  const struct {
+    std::vector<int> lists;     // the number of items in each
+    std::vector<float> places;  // in drawing order
+  } cases[] = {{{2, 1}, {-44, 0, 44}}, {{9}, {-176, -88, 0, 88, 176}}, {std::vector(30, 1), std::vector<float>(20, 0)}};
+  for (const auto& each : cases) {
+    const Ui panel = createLevelUpPanel(3, makeObject({{"TeamLevelUpReward", makeArray(each.lists, list)}}));
+    const Ui pane = panel["paneReward"];
+    std::vector<float> places;
+    for (const Ui& item : pane.children()) places.push_back(item.x() - pane.width() / 2);
+    EXPECT_EQ(places, each.places) << each.lists.size() << " lists";
+  }
 }
 
 TEST_F(Fight, AUnitFallsHoweverItLostItsHealth) {
