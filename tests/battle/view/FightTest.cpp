@@ -149,6 +149,19 @@ TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
   leaveFight(player);
 }
 
+TEST_F(Fight, AVictoryShowsAtMostThirtyItems) {
+  std::string drops = "0;10000;1";
+  for (int id = 18000; id <= 18022; ++id) drops += fmt::format(";0;{};1", id);
+  for (int id = 19200; id <= 19208; ++id) drops += fmt::format(";0;{};1", id);
+  const NetObjectPtr description = fightOf({{.slot = 1, .attack = 5000}, {.slot = 7}});
+  description->put("fd", makeObject({{"fdi", drops}, {"fdh", "1;20004;1"}}));
+  open(description);
+  EXPECT_EQ(playFight(player), FIGHT_RESULT_WIN);
+  player.waitFor("btnFightEndOk").wait(4);
+  EXPECT_EQ(player.widget("svItems").children().size(), 30u);
+  player.screenshot("fight-many-items");
+}
+
 TEST_F(Fight, ADefeatLinksToTheHub) {
   open(fightOf({{.slot = 1, .health = 10}, {.slot = 7, .role = 36}}));
   EXPECT_EQ(playFight(player), FIGHT_RESULT_LOSE);
