@@ -66,6 +66,10 @@ void ResultScreen::SetFightScore() {
   if (mProgress) mProgress->SetFightScore();
 }
 
+void ResultScreen::freeOk() {
+  if (mEndLayout) mEndLayout["btnFightEndOk"].usable(true);
+}
+
 void ResultScreen::wireLinks() {
   const bool lost = mScreen.battle.GetResult() != FIGHT_RESULT_WIN;
   mEndLayout["paneTeach"].active(lost);
