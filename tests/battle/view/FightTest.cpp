@@ -93,6 +93,14 @@ TEST_F(Fight, EveryActionButANormalAttackShowsItsName) {
   player.wait(0.2f).screenshot("fight-plain-banner");
 }
 
+// Outside the tutorial, too: a lesson's blow never misses.
+TEST_F(Fight, TheLessonRulesFollowThePlayersTeachStep) {
+  player.user().SetTeachStep(kLessonTap);
+  open(fightOf({{.slot = 1, .hit = 0}, {.slot = 7, .health = kSturdy}}));
+  command(player, 1, Command::Attack);
+  EXPECT_EQ(health(7), kSturdy - 50);
+}
+
 TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
   const NetObjectPtr description = fightOf({{.slot = 1}, {.slot = 7, .role = 12, .health = 50, .attack = 200}});
   description->put("Fabao", "24000,2,23000,1,24001,0");
