@@ -13,7 +13,8 @@ class Battle {
  public:
   // Two sides that cannot hurt each other would go on for ever, and so would heals that outpace the blows. The heroes
   // lose a wave in which, for this many rounds, no unit has fallen and neither side's health has reached a new low.
-  // The longest cycle of turns is eight rounds (an enemy's skill from the back) and buffs last a round.
+  // That is well above the longest cycle: an enemy in the back casts every eight rounds, a hero with the slowest gain
+  // every five, and no buff lasts more than six.
   static constexpr int kStallRounds = 30;
 
   Battle(const GameTables& tables, BattleListener& listener) : mField(tables, listener), mListener(listener) {}
