@@ -42,8 +42,11 @@ void BoardFight::open() {
 
 BoardFight::Outcome BoardFight::drive() {
   if (!mFight) return Outcome::GoOn;
-  // An answer without a score would leave the result screen's button dim for ever.
-  if (mAwaitsScore && mRun.answered()) mFight->SetStat(FIGHT_STAT_CLOSED);
+  // An answer without a score would leave the result screen's button dim for ever. The rest of the screen stays.
+  if (mAwaitsScore && mRun.answered()) {
+    mAwaitsScore = false;
+    mFight->freeFightEnd();
+  }
 
   const int stat = mFight->DoLogic();
   if (stat == FIGHT_STAT_OVER) report();

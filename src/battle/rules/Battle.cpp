@@ -94,6 +94,7 @@ void Battle::startFirstRound() {
   for (std::optional<CNpc>& unit : mField.mUnits) {
     if (unit) unit->SetActive(false);
   }
+  watchProgress(true);
   enter(FIGHT_STAT_TURNS, CalSetNewRound() ? FIGHT_SUB_HEROES : FIGHT_SUB_TO_WAVES);
 }
 
@@ -223,13 +224,36 @@ void Battle::checkFallenSide() {
 
 void Battle::changeRound() {
   Log::debug("########### SET NEW ROUND ##############");
-  const bool bothStand = Targets::anyHeroLives(mField) && Targets::anyEnemyLives(mField);
-  if (bothStand && mField.mTally.mRound >= kMaxRounds) return finish(FIGHT_RESULT_LOSE);
+  watchProgress(false);
+  if (mRoundsWithoutProgress >= kStallRounds && Targets::anyHeroLives(mField) && Targets::anyEnemyLives(mField)) {
+    ++mStalledWaves;
+    mHeroesGaveUp = true;
+    mEnemiesDown = false;
+    return leaveWave(kSideDownSeconds);
+  }
   mListener.onRoundChange();
   mSubStat = FIGHT_SUB_TO_HEROES;
   if (CalSetNewRound()) return;
   mEnemiesDown = !Targets::anyEnemyLives(mField);
   leaveWave(kNoRoundSeconds);
+}
+
+// Looks without drawing, so that the list of numbers is the same as without the watch.
+void Battle::watchProgress(bool fresh) {
+  bool progress = fresh;
+  for (Side side : {Side::Heroes, Side::Enemies}) {
+    int standing = 0, health = 0;
+    for (int slot : slotsOf(side)) {
+      if (!mField.has(slot)) continue;
+      standing += mField.isLive(slot);
+      health = sat::add(health, std::max(mField.peek(slot, NPC_ATT_HP), 0));
+    }
+    const auto index = static_cast<std::size_t>(side);
+    if (fresh || standing < mFewestStanding[index] || health < mLowestHealth[index]) progress = true;
+    mFewestStanding[index] = fresh ? standing : std::min(standing, mFewestStanding[index]);
+    mLowestHealth[index] = fresh ? health : std::min(health, mLowestHealth[index]);
+  }
+  mRoundsWithoutProgress = progress ? 0 : mRoundsWithoutProgress + 1;
 }
 
 void Battle::leaveWave(float seconds) {
@@ -243,9 +267,10 @@ void Battle::leaveWave(float seconds) {
 
 // A wave that the description lacks is passed by: the next frame tries the one after it.
 void Battle::changeWave() {
-  const Side side = Targets::anyHeroLives(mField) ? Side::Enemies : Side::Heroes;
+  const Side side = Targets::anyHeroLives(mField) && !mHeroesGaveUp ? Side::Enemies : Side::Heroes;
   if (!mWaves.hasNext(side)) return finish(Targets::anyEnemyLives(mField) ? FIGHT_RESULT_LOSE : FIGHT_RESULT_WIN);
   if (!mWaves.ResetData(side)) return;
+  mHeroesGaveUp = false;
   enter(FIGHT_STAT_MOVE_IN);
   mListener.SetEnemyHpVisible(false);
   mListener.onNormalSpeed();

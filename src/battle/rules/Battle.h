@@ -11,8 +11,11 @@ namespace velk {
 // when the listener has played it back.
 class Battle {
  public:
-  // Two sides that cannot hurt each other would go on for ever. The heroes lose a wave that lasts this long.
-  static constexpr int kMaxRounds = 100;
+  // Two sides that cannot hurt each other would go on for ever, and so would heals that outpace the blows. The heroes
+  // lose a wave in which, for this many rounds, no unit has fallen and neither side's health has reached a new low.
+  // That is well above the longest cycle: an enemy in the back casts every eight rounds, a hero with the slowest gain
+  // every five, and no buff lasts more than six.
+  static constexpr int kStallRounds = 30;
 
   Battle(const GameTables& tables, BattleListener& listener) : mField(tables, listener), mListener(listener) {}
 
@@ -37,6 +40,8 @@ class Battle {
   void SetStat(int stat) { mStat = stat; }
   void skipToNextWave() { enter(FIGHT_STAT_WAVE); }
   int GetResult() const { return mResult; }
+  // Waves that the heroes lost for want of progress.
+  int stalledWaves() const { return mStalledWaves; }
   // "nhp" and "nsp" with each hero's id: its health and special points.
   NetObjectPtr GetNpcObj();
 
@@ -64,6 +69,7 @@ class Battle {
   void handToEnemies();
   void checkFallenSide();
   void changeRound();
+  void watchProgress(bool fresh);
   void leaveWave(float seconds);
   void changeWave();
   void finish(FightResult result);
@@ -84,7 +90,13 @@ class Battle {
   int mStat = FIGHT_STAT_NEW;
   int mSubStat = 0;
   int mResult = FIGHT_RESULT_NONE;
-  bool mEnemiesDown = true;                 // which side FIGHT_SUB_SIDE_DOWN looks at
+  bool mEnemiesDown = true;    // which side FIGHT_SUB_SIDE_DOWN looks at
+  bool mHeroesGaveUp = false;  // the wave ends as if the heroes had fallen
+  int mStalledWaves = 0;
+  // Of this wave, by side: the fewest units standing and the lowest health, and the rounds since either fell.
+  std::array<int, 2> mFewestStanding{};
+  std::array<int, 2> mLowestHealth{};
+  int mRoundsWithoutProgress = 0;
   std::array<bool, kSlotCount> mPending{};  // the unit's action of this round has not ended, or not begun
   std::array<bool, kSlotCount> mPlaying{};  // it is being played back
 };

@@ -121,10 +121,12 @@ SlotList CalGetRandLiveEnemy(const Battlefield& field, int a, int count) {
 SlotList CalGetEnemy11(const Battlefield& field, int a) {
   const int first = CalGetRandLiveEnemyLine(field, a, false);
   if (first == kNoSlot) return {};
-  const int behind = first + kRowCount;
-  const bool covered = isFrontSlot(first) && field.isLive(behind) &&
-                       positionOf(field, behind) == sat::add(positionOf(field, first), kRowCount);
-  return covered ? SlotList{first, behind} : SlotList{first};
+  if (!isFrontSlot(first)) return {first};
+  // Behind goes by position, which need not match the slot: positions may run below 0.
+  const int wanted = sat::add(positionOf(field, first), kRowCount);
+  const SlotList behind = liveSlots(field, sideFacing(a),
+                                    [&](int slot) { return !isFrontSlot(slot) && positionOf(field, slot) == wanted; });
+  return behind.empty() ? SlotList{first} : SlotList{first, behind.front()};
 }
 
 SlotList CalGetEnemy09(const Battlefield& field, int a) { return column(field, sideFacing(a), Column::Back); }

@@ -27,7 +27,7 @@ int FightScreen::step() {
 
 void FightScreen::onArrival() {
   undim();
-  const bool taught = teachStep() <= TEACH_STEP_FIGHT_DONE;
+  const bool taught = tutorial.step() <= TEACH_STEP_FIGHT_DONE;
   buttons.offerAuto(!taught);
   if (taught) {
     tutorial.begin();
@@ -39,7 +39,7 @@ void FightScreen::onArrival() {
 void FightScreen::StartPlay() {
   bars.SetEnemyHpVisible(true);
   buttons.open();
-  if (teachStep() > TEACH_STEP_FIGHT_DONE) items.setUsable(!user.GetAutoFight());
+  if (tutorial.step() > TEACH_STEP_FIGHT_DONE) items.unlock();
   battle.StartPlay();
 }
 
@@ -74,7 +74,7 @@ void FightScreen::onRoundChange() {
 }
 
 void FightScreen::onHeroReady(int slot) {
-  if (teachStep() != kLessonItem) cards.open(slot);
+  if (tutorial.step() != kLessonItem) cards.open(slot);
   tutorial.pointAtCard();
 }
 

@@ -35,7 +35,8 @@ class FightScreen final : public BattleListener {
   void undim();
 
   Battlefield& field() { return battle.field(); }
-  int teachStep() const override { return tutorial.step(); }
+  // The rules follow the player's teach step in every fight; the screen's lessons only in the tutorial's.
+  int teachStep() const override { return user.GetTeachStep(); }
 
   Layer& layer;
   CUserData& user;

@@ -47,6 +47,10 @@ void VantoGUIFight::SetFightScore() {
   if (mScreen) mScreen->result.SetFightScore();
 }
 
+void VantoGUIFight::freeFightEnd() {
+  if (mScreen) mScreen->result.freeOk();
+}
+
 void VantoGUIFight::SetMongenRank(const NetObjectPtr& reply) {
   if (mScreen) mScreen->result.SetMongenRank(reply);
 }

@@ -47,6 +47,8 @@ class VantoGUIFight : public Layer {
   // Without `okAtOnce` the screen waits for `SetFightScore`, which takes the party's gains from the role record.
   void ShowFightEnd(int result, bool okAtOnce);
   void SetFightScore();
+  // Lets the player close a result screen whose score is not coming.
+  void freeFightEnd();
   void SetMongenRank(const NetObjectPtr& reply);
 
   // What reports are made of. None of these is ever null.

@@ -223,5 +223,25 @@ TEST(Targets, EachSkillPicksItsOwn) {
   }
 }
 
+// Positions run below a side's slots when the server numbers its units from below 0.
+TEST(Targets, TheUnitBehindIsFoundByItsPosition) {
+  const struct {
+    std::map<int, int> positions;  // of the live enemies, by slot
+    SlotList targets;
+  } cases[] = {{{{6, -6}, {9, 3}, {10, -3}}, {6, 10}},
+               {{{6, -6}, {9, -3}, {10, -3}}, {6, 9}},
+               {{{7, 7}, {9, 10}, {10, 9}}, {7, 9}},
+               {{{9, 9}, {10, 12}}, {9}}};
+  for (const auto& each : cases) {
+    Wave fighters{{.slot = 0}};
+    for (const auto& [slot, position] : each.positions) fighters.push_back({.slot = slot});
+    Ring ring(fighters);
+    for (const auto& [slot, position] : each.positions) ring.att(slot, NPC_ATT_POS) = position;
+    SlotList targets;
+    for (const ActionEffect& effect : ring.cast(0, 7)) targets.push_back(effect.target);
+    EXPECT_EQ(targets, each.targets) << "behind slot " << each.targets.front();
+  }
+}
+
 }  // namespace
 }  // namespace velk

@@ -1,6 +1,7 @@
 // A fight without a screen, whose draws a test can set and count.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -39,8 +40,8 @@ class Ring : public BattleListener {
   int& att(int slot, int attribute) { return field.unit(slot).mAtt[attribute]; }
 
   // Automatic play, with every walk-in, playback and pause over after a frame. True when the fight has ended.
-  bool playUntilRound(int round) {
-    for (int frame = 0; frame < 10'000 && field.mTally.mRound < round; ++frame) {
+  bool playUntilRound(int round, int frames = 10'000) {
+    for (int frame = 0; frame < frames && field.mTally.mRound < round; ++frame) {
       if (battle.stat() == FIGHT_STAT_MOVE_IN) battle.StartPlay();
       for (int slot : std::exchange(mPlaying, {})) battle.callActionEnd(slot);
       if (const auto next = std::exchange(mPausedFor, {})) battle.callSideEnd(*next);
@@ -48,7 +49,7 @@ class Ring : public BattleListener {
     }
     return false;
   }
-  bool playOut() { return playUntilRound(Battle::kMaxRounds + 1); }
+  bool playOut(int frames = 10'000) { return playUntilRound(std::numeric_limits<int>::max(), frames); }
 
   GameTables tables;
   Battle battle{tables, *this};

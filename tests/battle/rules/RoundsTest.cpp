@@ -138,7 +138,7 @@ TEST(Waves, EveryDescriptionComesToAResult) {
                {"a second party", fightOf({weak, strong}, {foe}), FIGHT_RESULT_WIN, 2},
                {"a defeat", fightOf({weak}, {foe}), FIGHT_RESULT_LOSE, 1},
                {"a stalemate", fightOf({{.role = 4, .hit = 0}, {.slot = 6, .role = 4, .hit = 0}}), FIGHT_RESULT_LOSE,
-                Battle::kMaxRounds}};
+                Battle::kStallRounds}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     Ring ring(each.fight);
@@ -146,6 +146,39 @@ TEST(Waves, EveryDescriptionComesToAResult) {
     EXPECT_EQ(ring.battle.GetResult(), each.result);
     EXPECT_EQ(std::ssize(ring.played[0]), each.heroActions);
   }
+}
+
+// Neither side can hurt the other: both miss every blow, and their skills only raise their dodge.
+TEST(Waves, AWaveWithoutProgressIsLostAndTheNextPartyComesIn) {
+  const Fighter idle{.role = 4, .hit = 0}, strong{.attack = 5000, .sp = 100};
+  const Wave enemies{{.slot = 6, .role = 4, .hit = 0}};
+  const struct {
+    const char* what;
+    std::vector<Wave> heroes;
+    int result, heroActions, remaining;
+  } cases[] = {{"alone", {{idle}}, FIGHT_RESULT_LOSE, Battle::kStallRounds, 1000},
+               {"with a second party", {{idle}, {strong}}, FIGHT_RESULT_WIN, Battle::kStallRounds + 1, 1000},
+               {"with a second party as idle",
+                {{idle}, {{.role = 4, .health = 300, .hit = 0}}},
+                FIGHT_RESULT_LOSE,
+                2 * Battle::kStallRounds,
+                300}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Ring ring(fightOf(each.heroes, {enemies}));
+    EXPECT_TRUE(ring.playOut());
+    EXPECT_EQ(ring.battle.GetResult(), each.result);
+    EXPECT_EQ(std::ssize(ring.played[0]), each.heroActions);
+    EXPECT_EQ(ring.field.mTally.mHpRemain, each.remaining);
+  }
+
+  // A blow of 1 a round on each side: long, but never without progress.
+  Ring slow(fightOf(
+      {{.health = 300, .attack = 1, .defence = 1000}, {.slot = 6, .health = 300, .attack = 1, .defence = 1000}}));
+  EXPECT_TRUE(slow.playOut(100'000));
+  EXPECT_EQ(slow.battle.GetResult(), FIGHT_RESULT_WIN);
+  EXPECT_EQ(slow.field.mTally.mRound, 300);
+  EXPECT_EQ(slow.battle.stalledWaves(), 0);
 }
 
 TEST(Waves, WithoutHeroWavesThePartyFights) {

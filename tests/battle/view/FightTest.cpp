@@ -1,6 +1,8 @@
 #include "battle/rules/Buffs.h"
 #include "battle/view/FightScreen.h"
+#include "battle/view/result/LevelUpPanel.h"
 #include "battle/view/stage/Scenery.h"
+#include "platform/base/Log.h"
 #include "platform/engine/audio/Audio.h"
 #include "support/fighters/Fighters.h"
 #include "support/fighting/Fighting.h"
@@ -77,6 +79,28 @@ TEST_F(Fight, CardsTakeTapsAndSwipes) {
   EXPECT_EQ(player.widget("barHead0Hp").percent(), 85);
 }
 
+TEST_F(Fight, EveryActionButANormalAttackShowsItsName) {
+  constexpr int kBannerTag = 40000;
+  FightScreen& screen =
+      open(fightOf({{.slot = 1, .role = 13, .sp = 100}, {.slot = 2}, {.slot = 7, .health = kSturdy}}));
+  // Away from its slot's position, so that the armour breaker finds nobody and its action is played as a plain one.
+  screen.field().unit(7).mAtt[NPC_ATT_POS] = -5;
+  const auto named = [&] { return screen.stage.scene().child(kBannerTag) != nullptr; };
+  command(player, 2, Command::Attack);
+  EXPECT_FALSE(named());
+  command(player, 1, Command::Skill1);
+  EXPECT_TRUE(named());
+  player.wait(0.2f).screenshot("fight-plain-banner");
+}
+
+// Outside the tutorial, too: a lesson's blow never misses.
+TEST_F(Fight, TheLessonRulesFollowThePlayersTeachStep) {
+  player.user().SetTeachStep(kLessonTap);
+  open(fightOf({{.slot = 1, .hit = 0}, {.slot = 7, .health = kSturdy}}));
+  command(player, 1, Command::Attack);
+  EXPECT_EQ(health(7), kSturdy - 50);
+}
+
 TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
   const NetObjectPtr description = fightOf({{.slot = 1}, {.slot = 7, .role = 12, .health = 50, .attack = 200}});
   description->put("Fabao", "24000,2,23000,1,24001,0");
@@ -100,6 +124,18 @@ TEST_F(Fight, AnItemTakesAHerosTurnAndIsReported) {
   EXPECT_EQ(report->getInt("HpRemain"), health(1));
 }
 
+TEST_F(Fight, ItemsCanBeChosenUnderAutomaticPlay) {
+  player.user().SetAutoFight(true);
+  const NetObjectPtr description = fightOf({{.slot = 1}, {.slot = 7, .health = kSturdy}});
+  description->put("Fabao", "24000,1,24001,0");
+  open(description);
+  EXPECT_TRUE(player.canTap("paneItem0"));
+  EXPECT_FALSE(player.canTap("paneItem1"));
+  player.screenshot("fight-auto").tap("paneItem0").screenshot("fight-item-auto").tap("btnItemQuit");
+  EXPECT_TRUE(player.canTap("paneItem0"));
+  EXPECT_FALSE(player.canTap("paneItem1"));
+}
+
 TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
   const NetObjectPtr description =
       fightOf({{{.slot = 0, .role = 37, .star = 4, .attack = 900, .spGain = 100}}},
@@ -119,6 +155,19 @@ TEST_F(Fight, AutomaticPlayWinsWaveAfterWave) {
   EXPECT_FALSE(player.shown("paneTeach"));
   EXPECT_TRUE(player.user().GetAutoFight());
   leaveFight(player);
+}
+
+TEST_F(Fight, AVictoryShowsAtMostThirtyItems) {
+  std::string drops = "0;10000;1";
+  for (int id = 18000; id <= 18022; ++id) drops += fmt::format(";0;{};1", id);
+  for (int id = 19200; id <= 19208; ++id) drops += fmt::format(";0;{};1", id);
+  const NetObjectPtr description = fightOf({{.slot = 1, .attack = 5000}, {.slot = 7}});
+  description->put("fd", makeObject({{"fdi", drops}, {"fdh", "1;20004;1"}}));
+  open(description);
+  EXPECT_EQ(playFight(player), FIGHT_RESULT_WIN);
+  player.waitFor("btnFightEndOk").wait(4);
+  EXPECT_EQ(player.widget("svItems").children().size(), 30u);
+  player.screenshot("fight-many-items");
 }
 
 TEST_F(Fight, ADefeatLinksToTheHub) {
@@ -164,6 +213,26 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
   leaveFight(player);
 }
 
+// Each list of rewards is centred on its own. The server may send more than the panel has room for.
+TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
+  const auto list = [](int items) {
+    std::string text = "10001,1";
+    for (int i = 1; i < items; ++i) text += fmt::format(",{},{}", 18000 + i, i + 1);
+    return makeObject({{"ItemList", text}});
+  };
+  const struct {
+    std::vector<int> lists;     // the number of items in each
+    std::vector<float> places;  // in drawing order
+  } cases[] = {{{2, 1}, {-44, 0, 44}}, {{9}, {-176, -88, 0, 88, 176}}, {std::vector(30, 1), std::vector<float>(20, 0)}};
+  for (const auto& each : cases) {
+    const Ui panel = createLevelUpPanel(3, makeObject({{"TeamLevelUpReward", makeArray(each.lists, list)}}));
+    const Ui pane = panel["paneReward"];
+    std::vector<float> places;
+    for (const Ui& item : pane.children()) places.push_back(item.x() - pane.width() / 2);
+    EXPECT_EQ(places, each.places) << each.lists.size() << " lists";
+  }
+}
+
 TEST_F(Fight, AUnitFallsHoweverItLostItsHealth) {
   const Fighter bystander{.slot = 11, .role = 9, .health = kSturdy};
   const auto reading = [](int kind) { return Fighter{.books = std::vector(kDotCount, kind)}; };
@@ -181,6 +250,7 @@ TEST_F(Fight, AUnitFallsHoweverItLostItsHealth) {
     waitForRound(what == std::string("thunder") ? 3 : 2);
     EXPECT_EQ(screen.units[7].pose(), Pose::Down) << what;
   }
+  EXPECT_THAT(Log::takeFaults(), ElementsAre("Missing image: img/s92.png")) << "no unit of the game has that skill";
 }
 
 TEST_F(Fight, ARevivedUnitRisesWithThreeTenths) {
@@ -215,6 +285,29 @@ TEST(Tutorial, LeadsThroughItsLessonsToAWin) {
   EXPECT_FALSE(player.canTap("paneBtn1"));
   EXPECT_EQ(playFight(player), FIGHT_RESULT_WIN);
   player.waitForState(GAME_STAT_STORY1_RUN);
+}
+
+// A player may come back to the tutorial at any step. Only the first wave's step and those of the later waves speak.
+TEST(Tutorial, AWaveWalksInToALineOnlyAtItsOwnSteps) {
+  const struct {
+    int step, shownStep;
+    bool speaks;
+  } cases[] = {{kLessonOpening, kLessonOpening, true},
+               {kLessonTap, kLessonTap + 1, true},
+               {kLessonFlight, kLessonFlight + 1, true},
+               {kLessonTap + 1, kLessonTap + 1, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.step);
+    auto player = Player::newAccount();
+    player.waitUntil([] { return bool(fightOnScreen()); }).user().SetTeachStep(each.step);
+    player.wait(3);
+    EXPECT_EQ(player.shown("paneUiSmallDialog1"), each.speaks);
+    EXPECT_EQ(player.user().GetTeachStep(), each.shownStep);
+    if (each.speaks) continue;
+    player.tapAt({320, 1000});
+    EXPECT_TRUE(player.shown("paneUiSmallDialog1")) << "a tap goes on with the next line";
+    EXPECT_EQ(player.user().GetTeachStep(), each.step + 1);
+  }
 }
 
 TEST(Scenery, FollowsTheDungeonUnlessToldOtherwise) {

@@ -44,6 +44,7 @@ class RandomFight {
       if (mFight->DoLogic() == FIGHT_STAT_OVER) break;
       if (mFight->tally().mRound > round) {
         stuck = 0;
+        mLongestWave = std::max(mLongestWave, mFight->tally().mRound);
         checkRoundStart();
       }
       EXPECT_LT(stuck, kStuckFrames) << "state " << mFight->GetStat() << "/" << screen().battle.subStat();
@@ -55,7 +56,8 @@ class RandomFight {
   }
 
   int result() const { return mFight->GetResult(); }
-  bool hitRoundLimit() const { return mFight->tally().mRound == Battle::kMaxRounds; }
+  int stalledWaves() { return screen().battle.stalledWaves(); }
+  int longestWave() const { return mLongestWave; }
 
  private:
   int below(int limit) { return static_cast<int>(mDice() % limit); }
@@ -155,6 +157,7 @@ class RandomFight {
   std::mt19937 mDice;
   Handle<VantoGUIFight> mFight;
   std::array<bool, kSlotCount> mDying{};
+  int mLongestWave = 0;  // in rounds
 };
 
 class Sweep : public testing::Test {
@@ -172,7 +175,7 @@ class Sweep : public testing::Test {
 TEST_F(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
   const int first = settingOr("VELK_SWEEP_FIRST", 1);
   const int count = settingOr("VELK_SWEEP_FIGHTS", 40);
-  int wins = 0, stalemates = 0;
+  int wins = 0, stalled = 0, longest = 0;
   for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     const std::string once = RandomFight(stage, user, seed).play();
@@ -180,9 +183,11 @@ TEST_F(Sweep, EveryFightEndsShowsTrueHealthAndRepeats) {
     RandomFight again(stage, user, seed);
     EXPECT_EQ(again.play(), once);
     wins += again.result() == FIGHT_RESULT_WIN;
-    stalemates += again.hitRoundLimit();
+    stalled += again.stalledWaves() > 0;
+    longest = std::max(longest, again.longestWave());
   }
-  fmt::print("{} fights, {} won, {} at the round limit\n", count, wins, stalemates);
+  fmt::print("{} fights, {} won, {} with a wave lost for want of progress; the longest wave lasted {} rounds\n", count,
+             wins, stalled, longest);
 }
 
 // The server may pair any body with any id, and may name a body that the pack does not have.
@@ -200,7 +205,9 @@ TEST_F(Sweep, EverySkillIdEndsItsActionOnAnyBody) {
       fight.remove();
     }
   }
-  EXPECT_THAT(Log::takeFaults(), testing::Each(testing::HasSubstr("99")));
+  // Ids that no unit of the game has are played all the same, and only their banners lack pictures.
+  EXPECT_THAT(Log::takeFaults(),
+              testing::Each(testing::AnyOf(testing::HasSubstr("99"), testing::StartsWith("Missing image: img/s"))));
 }
 
 }  // namespace

@@ -456,7 +456,19 @@ TEST(BoardFaults, ADieLetGoWhileAnAnswerIsAwaitedLandsWhenItComes) {
   EXPECT_EQ(player.widget("imgGoShaizi").position(), kDieLanding);
 }
 
-TEST(BoardFaults, ARefusedReportClosesTheFightAndALostConnectionTakesItAway) {
+TEST(BoardFaults, ARefusedReportOfADefeatStillLinksToTheHub) {
+  auto player = onBoard({.stage = 503, .cell = kLastCell - 1}, {.heroes = {{7, 1, 0}}, .progress = 503});
+  player.tap("paneGo").waitUntil([&] { return board(player).stat() == FBMAP_STAT_DIALOG; });
+  player.wire().refuse("FbMoveSeqIndex", 1);
+  player.waitUntil([&] { return player.tapAt({320, 600}), bool(fightOnScreen()); }, 20);
+  EXPECT_EQ(playFight(player), FIGHT_RESULT_LOSE);
+  player.waitUntil([&] { return player.canTap("btnFightEndOk"); }).wait(1).screenshot("board-refused-defeat");
+  for (const char* link : {"btnUpgrade", "btnSkill", "btnDot", "btnQing"}) EXPECT_TRUE(player.canTap(link)) << link;
+  EXPECT_EQ(player.tap("btnDot").user().GetAfterCmd(0), AFTER_CMD_XIUXIAN_DOT);
+  player.waitForHub();
+}
+
+TEST(BoardFaults, ARefusedReportLetsTheFightBeClosedAndALostConnectionTakesItAway) {
   auto player = onBoard({.cell = kGuardCell - 1});
   const auto fighting = [&] { return player.user().mGameLayer->child(TAG_FIGHT) != nullptr; };
   player.tap("paneGo");

@@ -18,9 +18,9 @@ VantoGUIFight* findFight(Node& node) {
 }
 
 Command bestCommand(FightScreen& screen, int slot) {
-  if (screen.teachStep() == kLessonTap || screen.field().peek(slot, NPC_ATT_SP) < kFullSp) return Command::Attack;
+  if (screen.tutorial.step() == kLessonTap || screen.field().peek(slot, NPC_ATT_SP) < kFullSp) return Command::Attack;
   const bool second =
-      screen.teachStep() != kLessonSwipeUp && screen.field().peek(slot, NPC_ATT_STAR) >= kStarsForSkill2;
+      screen.tutorial.step() != kLessonSwipeUp && screen.field().peek(slot, NPC_ATT_STAR) >= kStarsForSkill2;
   return second ? Command::Skill2 : Command::Skill1;
 }
 
@@ -30,9 +30,9 @@ void act(Player& player, FightScreen& screen) {
     if (!screen.cards.card(slot).touch() || !player.canTap(screen.cards.card(slot))) continue;
     return command(player, slot, screen.items.isChoosing() ? Command::Attack : bestCommand(screen, slot));
   }
-  if (screen.teachStep() == kLessonItem) {
+  if (screen.tutorial.step() == kLessonItem) {
     player.tap("paneItem0");
-  } else if (screen.teachStep() < TEACH_STEP_FIGHT_DONE) {
+  } else if (screen.tutorial.step() < TEACH_STEP_FIGHT_DONE) {
     player.tapAt(kOpenSky);
   }
 }

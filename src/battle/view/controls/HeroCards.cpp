@@ -81,7 +81,8 @@ void HeroCards::showSpGain(int slot, int gain, int points) {
 
 void HeroCards::menuPressBoard(int slot, const Touch& touch) {
   const Ui& card = mCards[slot];
-  const bool taught = isCardLesson(mScreen.teachStep()) || mScreen.teachStep() == kLessonItem;
+  const int lesson = mScreen.tutorial.step();
+  const bool taught = isCardLesson(lesson) || lesson == kLessonItem;
   const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
   if (released && !taught) mHint.HideBisha();
   if (mScreen.stage.inCutScene() || !card.touch() || !Targets::anyEnemyLives(mScreen.field())) return;
@@ -93,7 +94,7 @@ void HeroCards::menuPressBoard(int slot, const Touch& touch) {
   if (!released && card.contains(touch.position)) return;
   const std::optional<Command> command = gestureOf(slot, touch);
   resize(card, 1);
-  if (mScreen.teachStep() == kLessonItem) return;
+  if (lesson == kLessonItem) return;
   if (mScreen.items.isChoosing()) {
     if (touch.phase == TouchPhase::Ended) mScreen.items.useOn(slot);
   } else if (command) {

@@ -38,6 +38,10 @@ void ItemStrip::lock() {
   for (const Ui& card : mCards) card.touch(false);
 }
 
+void ItemStrip::unlock() {
+  for (int index = 0; index < std::ssize(mCards); ++index) mCards[index].touch(mScreen.battle.items().inStock(index));
+}
+
 Ui ItemStrip::offerFirst() {
   setUsable(true);
   lock();
@@ -92,7 +96,7 @@ void ItemStrip::choose(int index) {
   ui["btnItemQuit"].active(isChoosing());
   for (const Ui& part : ui.all({"labelItemTip", "paneItemCover"})) part.visible(isChoosing());
   for (const Ui& card : mCards) card.visible(!isChoosing());
-  if (!isChoosing()) setUsable(!mScreen.user.GetAutoFight());
+  if (!isChoosing()) unlock();
 }
 
 }  // namespace velk

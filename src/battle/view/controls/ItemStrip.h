@@ -18,6 +18,8 @@ class ItemStrip {
   void setUsable(bool usable);
   // No touches, whatever the strip looks like.
   void lock();
+  // Touches for every item that is left, whatever the strip looks like: also in automatic play.
+  void unlock();
   // The tutorial's only choice.
   Ui offerFirst();
 

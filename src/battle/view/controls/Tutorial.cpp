@@ -10,6 +10,9 @@ using Skills::isOneOf;
 
 constexpr int kFleeingSlot = 8;
 
+// At these steps a tap does not go on with the dialog: the player has a card or an item to use.
+bool waitsForGesture(int step) { return isOneOf(step, {kLessonTap, kLessonSwipeUp, kLessonSwipeDown, kLessonItem}); }
+
 Command gestureOf(int lesson) {
   if (lesson == kLessonTap) return Command::Attack;
   return lesson == kLessonSwipeUp ? Command::Skill1 : Command::Skill2;
@@ -32,8 +35,11 @@ void Tutorial::begin() {
   mScreen.layer.setTouchEnabled(true);
   mScreen.items.setUsable(false);
   mDialogOn = true;
+  // A wave walks in to a line at the story's own steps; at any other, the next tap brings one.
+  const bool speaks = isOneOf(step(), {kLessonOpening, kLessonTap, kLessonFlight});
   if (isOneOf(step(), {kLessonTap, kLessonFlight})) NextDialog(true);
-  if (mDialog.hasLine(step()) && step() != kLessonItem) return ShowDialog();
+  if (speaks && mDialog.hasLine(step())) return ShowDialog();
+  if (!speaks && mDialog.hasLine(step()) && !waitsForGesture(step())) return;
   // No tap would ever start this wave.
   endDialog();
   mScreen.StartPlay();
@@ -93,8 +99,7 @@ void Tutorial::onItemUsed() {
 }
 
 void Tutorial::onTouchBegan() {
-  const bool waitsForGesture = isOneOf(step(), {kLessonTap, kLessonSwipeUp, kLessonSwipeDown, kLessonItem});
-  if (!mDialogOn || !mDialog.hasLine(step()) || waitsForGesture) return;
+  if (!mDialogOn || !mDialog.hasLine(step()) || waitsForGesture(step())) return;
   if (NextDialog(false) && !mScreen.items.isChoosing()) ShowDialog();
 }
 

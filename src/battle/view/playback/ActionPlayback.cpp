@@ -34,8 +34,10 @@ ActionPlayback::ActionPlayback(FightScreen& screen, ActionScript script)
 }
 
 void ActionPlayback::start() {
+  if (!Skills::IsPuGong(mScript.skill) && !Skills::isNoAction(mScript.skill)) {
+    ShowSkillName(mScreen, mScript.attacker, mScript.skill);
+  }
   if (mChoreography.family == Family::Plain) return playPlain();
-  if (!Skills::IsPuGong(mScript.skill)) ShowSkillName(mScreen, mScript.attacker, mScript.skill);
   if (mChoreography.screenEffect) SkillEffects::PlayScreenSkillEffect(mScreen, mScript.attacker);
   attacker().beginAction([self = weak_from_this()](const std::string& event) {
     if (const auto playback = self.lock()) playback->OnArmAniEnd(event);

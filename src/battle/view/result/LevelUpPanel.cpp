@@ -8,8 +8,14 @@ namespace {
 
 constexpr float kSpacing = 1.1f;
 constexpr CountStyle kCountStyle{.fontSize = 22, .inset = {4, 4}, .outline = kBrownOutline};
+// More would leave the panel.
+constexpr std::size_t kMostRewardsInAList = 5;
+// One for each level that the result screen shows.
+constexpr std::size_t kMostRewardLists = 20;
 
-void showRewards(const Ui& pane, const IdCountList& items) {
+// Each list is centred on its own, so that the lists of several levels lie over one another.
+void showRewards(const Ui& pane, IdCountList items) {
+  if (items.size() > kMostRewardsInAList) items.resize(kMostRewardsInAList);
   const int count = static_cast<int>(items.size());
   for (int k = 0; k < count; ++k) {
     const Ui image = pane.add(CUserData::GetItemImg(items[k].id), 2 * k, 2 * k);
@@ -34,16 +40,13 @@ Ui createLevelUpPanel(int oldLevel, const NetObjectPtr& role) {
   panel["labelNowHp"].text(GameTools::GetTeamHpMax(oldLevel + 1));
   panel["Panel_40_1"].visible(false);
 
-  // The rewards of several levels share one row, so that none covers another.
-  IdCountList items;
-  for (const NetObjectPtr& reward : GameTools::GetSfsObjects(role, "TeamLevelUpReward")) {
-    for (const IdCount& item : GameTools::StrToIdCounts(reward->stringOr("ItemList"))) {
-      GameTools::mergeIdCount(items, item);
-    }
+  std::vector<NetObjectPtr> rewards = GameTools::GetSfsObjects(role, "TeamLevelUpReward");
+  if (rewards.size() > kMostRewardLists) rewards.resize(kMostRewardLists);
+  for (const NetObjectPtr& reward : rewards) {
+    showRewards(panel["paneReward"], GameTools::StrToIdCounts(reward->stringOr("ItemList")));
     if (reward->intOr("add") == 1) showFeature(panel, "img/ui_885.png");
     if (reward->intOr("wdd") == 1) showFeature(panel, "img/ui_831.png");
   }
-  showRewards(panel["paneReward"], items);
   return panel;
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kVisibleRows = 2;
 constexpr float kButtonScale = 1.3f;
+// Each comes in a tenth of a second after the one before, so more would keep the player waiting.
+constexpr std::size_t kMostWinnings = 30;
 
 // After a defeat, each of these leads to a feature of the hub.
 struct Link {
@@ -27,7 +29,8 @@ Action springIn(float delay, float fade, float seconds, float scale) {
   return act::sequence(act::delay(delay), act::fadeTo(fade, 255), act::elasticOut(act::scaleTo(seconds, scale)));
 }
 
-void showWinnings(const Ui& view, const IdCountList& items) {
+void showWinnings(const Ui& view, IdCountList items) {
+  if (items.size() > kMostWinnings) items.resize(kMostWinnings);
   const int count = static_cast<int>(items.size());
   const int cell = static_cast<int>(view.width()) / kColumns;
   const float row = view.height() / kVisibleRows;
@@ -61,6 +64,10 @@ void ResultScreen::ShowFightEnd(int result, bool okAtOnce) {
 
 void ResultScreen::SetFightScore() {
   if (mProgress) mProgress->SetFightScore();
+}
+
+void ResultScreen::freeOk() {
+  if (mEndLayout) mEndLayout["btnFightEndOk"].usable(true);
 }
 
 void ResultScreen::wireLinks() {

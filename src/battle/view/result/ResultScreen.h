@@ -17,6 +17,7 @@ class ResultScreen {
 
   void ShowFightEnd(int result, bool okAtOnce);
   void SetFightScore();
+  void freeOk();
   void SetMongenRank(const NetObjectPtr& reply) { mRankList.SetMongenRank(reply); }
 
  private:
