@@ -5,6 +5,7 @@
 
 #include "core/CUserData.h"
 #include "core/Sounds.h"
+#include "core/model/Saturate.h"
 #include "core/ui/Tints.h"
 #include "hub/VantoGUIWorld.h"
 #include "platform/engine/armature/Armature.h"
@@ -32,10 +33,26 @@ std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& 
   return skill ? skill->GetName() : "";
 }
 
-std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+int skillLevel(const CNpc& hero, const SkillSlot& slot) { return sat::add(hero.GetAtt(slot.level), 1); }
+
+namespace {
+
+std::string skillText(const CUserData& user, const CNpc& hero, const SkillSlot& slot, int levelsUp) {
   const int id = hero.GetTemplate().GetAtt(slot.skill);
   const CSkill* skill = user.skill(id);
-  return skill ? GameTools::ChangeStrStr(skill->GetDes(), 0, CUserData::GetSkillNum(id, hero.GetAtt(slot.level))) : "";
+  if (!skill) return "";
+  const float value = CUserData::GetSkillNum(id, sat::add(skillLevel(hero, slot), levelsUp));
+  return GameTools::ChangeStrStr(levelsUp == 0 ? skill->GetDes() : skill->GetNext(), 0, value);
+}
+
+}  // namespace
+
+std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+  return skillText(user, hero, slot, 0);
+}
+
+std::string skillNextLevel(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+  return skillText(user, hero, slot, 1);
 }
 
 std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale) {

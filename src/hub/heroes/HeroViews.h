@@ -36,9 +36,14 @@ std::vector<CNpc> heroListOf(const NetObjectPtr& reply, const CUserData& user);
 // From 0 to kLastStar, whatever the server sent.
 int starOf(const CNpc& hero);
 
-// Empty for a skill that the table lacks.
+// Levels are stored from 0; the battle counts from 1, and so does what is shown.
+int skillLevel(const CNpc& hero, const SkillSlot& slot);
+
+// Empty for a skill that the table lacks. The description gives the skill's numbers now, the next
+// level's text those of one level up.
 std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
 std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
+std::string skillNextLevel(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
 
 // Standing, and answering the hub's frame events.
 std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale);
