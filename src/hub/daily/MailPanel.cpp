@@ -49,15 +49,20 @@ void MailPanel::RecvMail(const NetObjectPtr& reply) {
     user().ShowGains(rewardOf(reply));
     user().saveRoleOf(reply);
   }
-  bool anyUnread = false;
   if (p == kList || p == kClaim) {
     const auto letters = GetSfsObjects(reply, "MailList");
     showList(letters);
-    anyUnread = std::ranges::any_of(letters, isUnread);
+    mUnread.clear();
+    for (const auto& letter : letters) {
+      if (isUnread(letter)) mUnread.insert(GetSfsInt(letter, "Id"));
+    }
   } else if (p == kOpen) {
     showDetail(reply);
+    mUnread.erase(GetSfsInt(reply, "Id"));
+  } else {
+    mUnread.clear();
   }
-  bar().ui()["imgMailDot"].visible(anyUnread);
+  bar().ui()["imgMailDot"].visible(!mUnread.empty());
 }
 
 void MailPanel::showList(const std::vector<NetObjectPtr>& letters) {

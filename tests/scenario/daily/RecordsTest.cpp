@@ -206,6 +206,9 @@ TEST(Mail, EachLetterIsReadAndPaysOnce) {
   EXPECT_TRUE(player.shown("imgMailDot"));
   player.tap("btnMail").tap("layoutBgOne0").wait(5).screenshot("mail-letter");
   player.tap("btnMailDetailClose").wait(0.3f).screenshot("mail");
+  closeIntoHub(player, "btnMailClose");
+  EXPECT_TRUE(player.shown("imgMailDot")) << "five letters are still unread";
+  player.tap("btnMail").waitFor("layoutBgOne0");
 
   for (int letter = 0; letter < 6; ++letter) {
     player.tap("layoutBgOne0").waitFor("btnMailDetailGet").step(2);
