@@ -211,6 +211,17 @@ TEST_F(WidgetTest, TextShrinksToItsRoom) {
     EXPECT_LE(size.height, 60);
     EXPECT_GT(size.width, 110);
   }
+
+  // A line shrinks only so far and then loses its end, so that it stays readable.
+  const Ui line = ui["line"];
+  const float fullHeight = line.text("悟空").as<Widget>()->caption()->size().height;
+  for (const char* text :
+       {"Great Sage Equal to Heaven, Handsome Monkey King", "齐天大圣美猴王孙悟空行者斗战胜佛", "🐒🐒🐒🐒🐒🐒🐒🐒🐒🐒🐒"}) {
+    const Size size = line.text(text).as<Widget>()->caption()->size();
+    EXPECT_LE(size.width, 150) << text;
+    EXPECT_GE(size.height, 0.55f * fullHeight) << text;
+    EXPECT_EQ(line.text(), text);
+  }
 }
 
 TEST_F(WidgetTest, BarsCropPressedButtonsGrowAndDimOnesAreGrey) {
