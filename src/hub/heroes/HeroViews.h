@@ -54,14 +54,15 @@ std::shared_ptr<Armature> makeEffect(std::string_view folder);
 void addStarMarks(const Ui& parent, int star, Vec2 left, int z = 0);
 float starMarksWidth(int star);
 
-// Portrait, name, level and stars on a list row whose middle line starts under the portrait at `start`. Gives the name.
-Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start);
+// Portrait, name, level and stars on a list row whose middle line starts under the portrait at `start`; the name and
+// the level keep left of `right`. Gives the name.
+Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start, float right);
 
 // A touch on a place of the party, which is dim while held: a tap, or a drag that ends somewhere else.
 void followPlaceTouch(const Ui& place, const Touch& touch, const std::function<void()>& onTap,
                       const std::function<void()>& onDrop);
 
-// Adds the cheering hero to a pedestal, with name, level and stars.
-void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend);
+// Adds the cheering hero to a pedestal, with name, level and stars; the captions are at most `room` wide on screen.
+void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend, float room);
 
 }  // namespace velk

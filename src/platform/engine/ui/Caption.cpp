@@ -12,7 +12,7 @@ namespace velk {
 namespace {
 
 constexpr float kSmallestFont = 8;
-// A line shrinks no further than this share of its size; what still does not fit is cut.
+// A line of words shrinks no further than this share of its size; what still does not fit is cut.
 constexpr float kSmallestShare = 0.6f;
 constexpr std::string_view kEllipsis = "…";
 
@@ -23,6 +23,12 @@ bool fits(Size size, Size room) {
 // The share of the spare room that lies before the text.
 float leadOf(Align align) { return align == Align::Left ? 0 : (align == Align::Center ? 0.5f : 1); }
 float leadOf(VAlign align) { return align == VAlign::Bottom ? 0 : (align == VAlign::Center ? 0.5f : 1); }
+
+// A cut would change a number, so a figure only shrinks.
+bool isFigure(std::string_view text) {
+  return text.find_first_of("0123456789") != std::string_view::npos &&
+         text.find_first_not_of("0123456789+-.,:/%x ") == std::string_view::npos;
+}
 
 // The ends of the characters, in bytes.
 std::vector<std::size_t> characterEnds(std::string_view text) {
@@ -62,12 +68,13 @@ void Caption::layOut(Size room) {
   TextStyle fitted = style;
   fitted.area = {wraps ? room.width : 0, 0};
   mLaidOut = Text(text, fitted);
-  const float smallest = wraps ? kSmallestFont : std::max(kSmallestFont, std::floor(style.fontSize * kSmallestShare));
+  const bool mayCut = !wraps && !isFigure(text);
+  const float smallest = mayCut ? std::max(kSmallestFont, std::floor(style.fontSize * kSmallestShare)) : kSmallestFont;
   while (!fits(size(), room) && fitted.fontSize > smallest) {
     fitted.fontSize = std::max(smallest, std::floor(fitted.fontSize * 0.95f));
     mLaidOut = Text(text, fitted);
   }
-  if (!wraps && !fits(size(), room)) mLaidOut = cutToFit(text, fitted, room);
+  if (mayCut && !fits(size(), room)) mLaidOut = cutToFit(text, fitted, room);
 }
 
 Rect Caption::placeIn(const Rect& box) const {
