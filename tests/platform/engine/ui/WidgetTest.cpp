@@ -222,6 +222,10 @@ TEST_F(WidgetTest, TextShrinksToItsRoom) {
     EXPECT_GE(size.height, 0.55f * fullHeight) << text;
     EXPECT_EQ(line.text(), text);
   }
+  // A cut would change a number: it shrinks as far as it must.
+  const Size figure = line.text("123,456,789,012,345,678,901").as<Widget>()->caption()->size();
+  EXPECT_LE(figure.width, 150);
+  EXPECT_LT(figure.height, 0.5f * fullHeight);
 }
 
 TEST_F(WidgetTest, BarsCropPressedButtonsGrowAndDimOnesAreGrey) {
