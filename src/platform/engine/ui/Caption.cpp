@@ -30,14 +30,16 @@ bool isFigure(std::string_view text) {
          text.find_first_not_of("0123456789+-.,:/%x ") == std::string_view::npos;
 }
 
-// The ends of the characters, in bytes.
-std::vector<std::size_t> characterEnds(std::string_view text) {
-  std::vector<std::size_t> ends;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the text may be cut, in bytes: after any character but within a number.
+std::vector<std::size_t> cuttingPlaces(std::string_view text) {
+  std::vector<std::size_t> places;
   for (std::size_t at = 0; at < text.size();) {
     at += firstCharacter(text.substr(at)).bytes;
-    ends.push_back(at);
+    if (at == text.size() || !isDigit(text[at - 1]) || !isDigit(text[at])) places.push_back(at);
   }
-  return ends;
+  return places;
 }
 
 // The longest start of the text that fits with an ellipsis after it; the ellipsis alone if none does.
@@ -47,7 +49,7 @@ Text cutToFit(std::string_view text, const TextStyle& style, Size room) {
     cut.erase(cut.find_last_not_of(' ') + 1);
     return Text(cut + std::string(kEllipsis), style);
   };
-  const std::vector<std::size_t> ends = characterEnds(text);
+  const std::vector<std::size_t> ends = cuttingPlaces(text);
   std::size_t fitting = 0;
   for (std::size_t low = 0, high = ends.size(); low < high;) {
     const std::size_t middle = (low + high) / 2;

@@ -222,7 +222,9 @@ TEST_F(WidgetTest, TextShrinksToItsRoom) {
     EXPECT_GE(size.height, 0.55f * fullHeight) << text;
     EXPECT_EQ(line.text(), text);
   }
-  // A cut would change a number: it shrinks as far as it must.
+  // A cut would change a number: it shrinks as far as it must, and a line of words is not cut within one.
+  EXPECT_EQ(line.text("Lv.1234567890 Lv.1234567890").as<Widget>()->caption()->size(),
+            Text("Lv.1234567890 Lv.…", {.fontSize = 14}).size());
   const Size figure = line.text("123,456,789,012,345,678,901").as<Widget>()->caption()->size();
   EXPECT_LE(figure.width, 150);
   EXPECT_LT(figure.height, 0.5f * fullHeight);
