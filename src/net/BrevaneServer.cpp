@@ -117,8 +117,9 @@ void BrevaneServer::AddMsg(const std::string& name, const std::string& text) {
   const auto chat = mScreens.mChat.lock();
   if (!chat) return;
   chat->AddMsg(name, text);
+  // Also while the hub is busy: its bar shows the badge once it is back. A hub built later counts for itself.
   const auto hub = mScreens.mWorld.lock();
-  if (hub && !chat->isOnScreen() && hub->GetStat() == WORLD_STAT_IDLE) hub->NewMsg(chat->GetNewMsgCount());
+  if (hub && !chat->isOnScreen()) hub->NewMsg(chat->GetNewMsgCount());
 }
 
 void BrevaneServer::OnExtensionResponse(const NetEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/Formulas.h"
 #include "core/model/GameTables.h"
 #include "core/model/Saturate.h"
 
@@ -61,6 +62,22 @@ TEST(CNpc, TalentThenBuffsModifyAReadAndOnlyTheEndIsCut) {
   CNpc unit = unitWith({{NPC_ATT_ATTACK, 100}, {NPC_ATT_OPEN_SKILL, 1}, {NPC_ATT_OPEN_SKILL_LV, 5}});
   unit.mTemplate.mAtt[TMPL_ATT_OPEN_SKILL] = 10;
   EXPECT_EQ(unit.GetAtt(NPC_ATT_ATTACK), 104) << "1.05 falls just short in single precision";
+}
+
+// What a talent's text shows (cut to an integer) is what it adds in a fight.
+TEST(CNpc, FlatTalentsAddWhatTheirTextsSay) {
+  const std::pair<int, int> talents[] = {
+      {NPC_ATT_ATTACK, 122}, {NPC_ATT_ATTACK, 146}, {NPC_ATT_DEFENCE, 66}, {NPC_ATT_HIT, 62},      {NPC_ATT_HIT, 70},
+      {NPC_ATT_DODGE, 30},   {NPC_ATT_DODGE, 54},   {NPC_ATT_DODGE, 138},  {NPC_ATT_SP_GAIN, 134},
+  };
+  for (const auto& [type, talent] : talents) {
+    for (const int stored : {0, 9, 49}) {
+      CNpc unit = unitWith({{NPC_ATT_OPEN_SKILL, 1}, {NPC_ATT_OPEN_SKILL_LV, stored}});
+      unit.mTemplate.mAtt[TMPL_ATT_OPEN_SKILL] = talent;
+      EXPECT_EQ(unit.GetAtt(type), static_cast<int>(GameTools::GetSkillNum(talent, stored + 1)))
+          << talent << " " << stored;
+    }
+  }
 }
 
 TEST(CNpc, SumsAreClampedByAttributeAndNeverOverflow) {

@@ -270,7 +270,7 @@ TEST_F(NetworkClient, OnlyALevelRiseAfterAFightIsReportedToTheChannel) {
   Host::install(nullptr, nullptr);
 }
 
-TEST_F(NetworkClient, AChatLineLightsTheBadgeOnlyOfAnIdleHubWithTheChatClosed) {
+TEST_F(NetworkClient, AChatLineLightsTheBadgeOfABusyHubTooButNotWhileTheChatIsOpen) {
   const auto chat = std::make_shared<FakeChat>();
   mServer.screens().mChat = chat;
   const Message line{Message::Kind::PublicMessage,
@@ -284,7 +284,7 @@ TEST_F(NetworkClient, AChatLineLightsTheBadgeOnlyOfAnIdleHubWithTheChatClosed) {
   receive(line);
 
   EXPECT_THAT(chat->lines, ElementsAre("Pigsy:hi", "Pigsy:hi", "Pigsy:hi"));
-  EXPECT_EQ(mHub->badge, 1);
+  EXPECT_EQ(mHub->badge, 3);
 }
 
 TEST_F(NetworkClient, AnotherUserLeavingTheRoomSendsThisOneToTheLobby) {

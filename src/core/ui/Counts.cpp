@@ -16,7 +16,7 @@ void addFigure(const Ui& parent, Vec2 centre, const Ui& sign, const Ui& digits) 
 Ui addCount(const Ui& image, int count, const CountStyle& style) {
   const Vec2 corner = image.center() + Vec2(image.width() / 2 - style.inset.x, style.inset.y - image.height() / 2);
   const Ui label = Ui::makeLabel(std::to_string(count), style.fontSize).name("labelCount");
-  label.outline(style.outline).anchor(1, 0).position(corner).addTo(image);
+  label.outline(style.outline).anchor(1, 0).fitWidth(image.width() - style.inset.x).position(corner).addTo(image);
   return image;
 }
 

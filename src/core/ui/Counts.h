@@ -27,7 +27,8 @@ struct CountStyle {
   Color outline = kBlack;
 };
 
-// Writes the count, white and outlined, into the image's corner as its child "labelCount". Gives the image back.
+// Writes the count, white and outlined, into the image's corner as its child "labelCount", no wider than the image.
+// Gives the image back.
 Ui addCount(const Ui& image, int count, const CountStyle& style = {});
 
 // An item's picture with the amount to pay, for the alert box.

@@ -16,6 +16,7 @@ class RankRow {
 
   // The text starts at `x`.
   Ui write(std::string_view text, float fontSize, float x) const;
+  float width() const { return mRow.width(); }
 
  private:
   Ui mRow;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kRobbed = 1;
 constexpr float kLineStep = 32;
+constexpr float kLevelScale = 0.6f;
 constexpr float kSecondsBetweenGains = 2;
 
 constexpr std::pair<std::string_view, TextRow> kTimeUnits[] = {
@@ -70,9 +71,12 @@ void DefensePanel::fillCard(const Ui& card, const NetObjectPtr& raid) {
   addNameBar(card, "img/ui_608.png", cursor, GetSfsString(raid, "EnemyName"), 0);
   cursor.y -= kLineStep;
   const Ui level = card.add(Ui::makeImage("img/ui_324.png")).anchor(0, 0.5f).position(cursor);
-  level.add(makeCardDigits(GetSfsInt(raid, "EnemyLv"))).scale(0.6f).position(1.7f * level.width(), 0);
+  // Centred at 1.7 widths of the sign, and kept off it.
+  const Ui digits = level.add(makeCardDigits(GetSfsInt(raid, "EnemyLv"))).scale(kLevelScale);
+  digits.atMost(1.4f * level.width() / kLevelScale).position(1.7f * level.width(), 0);
   cursor.y -= kLineStep;
-  card.add(Ui::makeLabel(howLongAgo(raid, user()), 28, kBlack)).name("labelRaidTime").anchor(0, 0.5f).position(cursor);
+  const Ui time = card.add(Ui::makeLabel(howLongAgo(raid, user()), 28, kBlack)).name("labelRaidTime");
+  time.anchor(0, 0.5f).atMost(actionColumn(card) - 60 - cursor.x).position(cursor);
 
   const int enemy = GetSfsInt(raid, "EnemyId");
   addCardButton(card, "btnFuchou", "img/ui_625.png").onClick([this, enemy] { menuFuchouCallback(enemy); });

@@ -49,15 +49,20 @@ void MailPanel::RecvMail(const NetObjectPtr& reply) {
     user().ShowGains(rewardOf(reply));
     user().saveRoleOf(reply);
   }
-  bool anyUnread = false;
   if (p == kList || p == kClaim) {
     const auto letters = GetSfsObjects(reply, "MailList");
     showList(letters);
-    anyUnread = std::ranges::any_of(letters, isUnread);
+    mUnread.clear();
+    for (const auto& letter : letters) {
+      if (isUnread(letter)) mUnread.insert(GetSfsInt(letter, "Id"));
+    }
   } else if (p == kOpen) {
     showDetail(reply);
+    mUnread.erase(GetSfsInt(reply, "Id"));
+  } else {
+    mUnread.clear();
   }
-  bar().ui()["imgMailDot"].visible(anyUnread);
+  bar().ui()["imgMailDot"].visible(!mUnread.empty());
 }
 
 void MailPanel::showList(const std::vector<NetObjectPtr>& letters) {
@@ -81,14 +86,16 @@ void MailPanel::fillRow(const Ui& row, const NetObjectPtr& letter) {
   const auto caption = [&](std::string_view key, float size) {
     return row.add(Ui::makeLabel(GetSfsString(letter, key), size, kRowInk), kCaptionTag, kCaptionTag);
   };
-  const Ui time = caption("Time", 22).anchor(1, 1).position(row.width() - 20, top);
+  const Ui time = caption("Time", 22).anchor(1, 1).atMost(row.width() / 3).position(row.width() - 20, top);
   const float titleRoom = std::max(time.x() - time.width() - 10 - left, state.width());
   caption("Title", 28).fitWidth(titleRoom).align(Align::Left).anchor(0, 1).position(left, top);
 
   for (int i = 0; const auto& [item, count] : rewardOf(letter)) {
     const Ui icon = addGiftIcon(row, item, i++, {left, top - 62}).scale(0.7f);
     const Ui amount = row.add(Ui::makeLabel(std::to_string(count), 24, kBlack), icon.z(), icon.tag());
-    amount.anchor(0, 0.5f).position(icon.x() + icon.width() / 2 + 5, icon.y());
+    // Up to the next gift, which stands two icon widths on.
+    const float room = icon.width() * (2 - icon.scale().x / 2) - icon.width() / 2 - 10;
+    amount.anchor(0, 0.5f).atMost(room).position(icon.x() + icon.width() / 2 + 5, icon.y());
   }
   row.onClick([this, state, id = GetSfsInt(letter, "Id")] { menuOpenMailCallback(id, state); });
 }

@@ -1,6 +1,8 @@
 // The player's letters: their list, one letter opened, and its gifts.
 #pragma once
 
+#include <set>
+
 #include "hub/frame/Panel.h"
 
 namespace velk {
@@ -30,6 +32,8 @@ class MailPanel : public Panel {
   void showDetail(const NetObjectPtr& letter);
 
   Handle<CPrintText> mPrintText;
+  // The ids of the letters that the last list showed unread, less those opened since.
+  std::set<int> mUnread;
 };
 
 }  // namespace velk

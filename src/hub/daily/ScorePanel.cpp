@@ -14,14 +14,17 @@ constexpr int kNoPlace = 9999;
 // Every row is built at once, so their number must not be any that the server likes.
 constexpr std::size_t kMostRanks = 100;
 constexpr float kNameWidth = 175;
+constexpr float kLevelMiddle = 300;
+constexpr float kLevelWidth = 2 * (kLevelMiddle - 100 - kNameWidth) - 8;
+constexpr float kScoreLeft = 395;
 constexpr Color kOwnInk{85, 143, 17};
 
 void fillRow(const RankRow& row, const NetObjectPtr& player, bool isOwn) {
   const Ui name = row.write(GetPlatformStr(GetSfsString(player, "Name")), isOwn ? 36 : 28, 100).name("labelRankName");
   if (isOwn) name.color(kOwnInk);
   name.fitWidth(kNameWidth).align(Align::Left);
-  row.write(std::to_string(GetSfsInt(player, "Lv")), 28, 300).anchor(0.5f, 0.5f);
-  row.write(std::to_string(GetSfsLong(player, "MaxPkDot")), 28, 395);
+  row.write(std::to_string(GetSfsInt(player, "Lv")), 28, kLevelMiddle).anchor(0.5f, 0.5f).fitWidth(kLevelWidth);
+  row.write(std::to_string(GetSfsLong(player, "MaxPkDot")), 28, kScoreLeft).fitWidth(row.width() - kScoreLeft - 8);
 }
 
 }  // namespace

@@ -78,12 +78,21 @@ void ArraySlots::stand(const CNpc& hero, int slot, const std::string& name, bool
   const auto body = holder.attach(makeHeroArmature(hero, starOf(hero), scale));
   body->setSpeed(kArmatureSpeed).play(kCheer).setPosition(holder.width() / 2, 0);
 
-  // The places are in screen points, like the letters.
+  // A name keeps to its own place and to the panel, and the places are in screen points, like the letters.
+  const Rect place = holder.worldBounds();
+  const Rect panel = ui()["paneHeroes"].worldBounds();
+  const float middle = place.x + place.width / 2;
+  const float room = std::min({place.width, 2 * (middle - panel.x), 2 * (panel.right() - middle)});
   const auto caption = [&](const std::string& text, float y) {
-    return Ui::makeLabel(text, 20).outline().scale(1 / scale).position(0, y / scale).addTo(body, kNameTag, kNameTag);
+    return Ui::makeLabel(text, 20)
+        .outline()
+        .fitWidth(room)
+        .scale(1 / scale)
+        .position(0, y / scale)
+        .addTo(body, kNameTag, kNameTag);
   };
-  caption(name, -18);
-  caption(fmt::format("Lv.{}", hero.GetAtt(NPC_ATT_LEVEL)), lent ? -48 : -46);
+  caption(name, -18).name("labelHeroName");
+  caption(fmt::format("Lv.{}", hero.GetAtt(NPC_ATT_LEVEL)), lent ? -48 : -46).name("labelHeroLv");
   showStars(slot, starOf(hero) + 1);
 }
 

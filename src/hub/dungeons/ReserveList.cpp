@@ -19,7 +19,9 @@ void ReserveList::callFbNpcListIn(const NetObjectPtr& reply) {
   for (int i = 0; i < std::ssize(mHeroList); ++i) {
     const Ui row = addHeroRow(i);
     const float headWidth = row["imgJqFbHeroHead"].width();
-    addHeroSummary(row, mHeroList[i], {std::floor(20 - row.width() / 2 + headWidth / 2), 0});
+    const Ui details = row["btnJqFbDetail"];
+    addHeroSummary(row, mHeroList[i], {std::floor(20 - row.width() / 2 + headWidth / 2), 0},
+                   details.x() - details.width() / 2 - 8);
     row.onClick([this, slot, id = mHeroList[i].GetAtt(NPC_ATT_HERO_ID)] { menuFuBenConfirmNpcCallback(slot, id); });
     row["btnJqFbDetail"].active(true).onClick([this, i] { menuFuBenNpcDetailCallback(i); });
   }

@@ -12,20 +12,19 @@ constexpr Color kOwnerColour{160, 28, 18};
 Ui makeRow(const Candidate& candidate) {
   const CNpc& hero = candidate.hero;
   const Ui row = Ui::makePanel().picture(kRowPicture).size(Ui::pictureSize(kRowPicture)).touch(true);
-  const Ui name = addHeroSummary(row, hero, {60, row.height() / 2});
+  const float right = row.width() - 24;
+  const Ui name = addHeroSummary(row, hero, {60, row.height() / 2}, right);
   if (candidate.owner.empty()) return row;
 
   // The two names share a line.
   const float left = name.x();
   const float top = name.y();
-  const float right = row.width() - 24;
-  const auto shrink = [room = (right - left) / 2 - 4](const Ui& label) {
-    if (label.width() > room) label.fitWidth(room);
-  };
-  shrink(name);
-  shrink(row.add(Ui::makeLabel(candidate.owner, 28, kOwnerColour)).anchor(1, 1).position(right, top));
+  const float room = (right - left) / 2 - 4;
+  name.atMost(room);
+  row.add(Ui::makeLabel(candidate.owner, 28, kOwnerColour)).anchor(1, 1).atMost(room).position(right, top);
   row.add(Ui::makeLabel(fmt::format("Lv:{}", candidate.ownerLevel), 22, kOwnerColour))
       .anchor(1, 1)
+      .atMost(room)
       .position(right, top - 52);
   return row;
 }

@@ -5,6 +5,7 @@
 
 #include "core/CUserData.h"
 #include "core/Sounds.h"
+#include "core/model/Saturate.h"
 #include "core/ui/Tints.h"
 #include "hub/VantoGUIWorld.h"
 #include "platform/engine/armature/Armature.h"
@@ -32,10 +33,26 @@ std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& 
   return skill ? skill->GetName() : "";
 }
 
-std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+int skillLevel(const CNpc& hero, const SkillSlot& slot) { return sat::add(hero.GetAtt(slot.level), 1); }
+
+namespace {
+
+std::string skillText(const CUserData& user, const CNpc& hero, const SkillSlot& slot, int levelsUp) {
   const int id = hero.GetTemplate().GetAtt(slot.skill);
   const CSkill* skill = user.skill(id);
-  return skill ? GameTools::ChangeStrStr(skill->GetDes(), 0, CUserData::GetSkillNum(id, hero.GetAtt(slot.level))) : "";
+  if (!skill) return "";
+  const float value = CUserData::GetSkillNum(id, sat::add(skillLevel(hero, slot), levelsUp));
+  return GameTools::ChangeStrStr(levelsUp == 0 ? skill->GetDes() : skill->GetNext(), 0, value);
+}
+
+}  // namespace
+
+std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+  return skillText(user, hero, slot, 0);
+}
+
+std::string skillNextLevel(const CUserData& user, const CNpc& hero, const SkillSlot& slot) {
+  return skillText(user, hero, slot, 1);
 }
 
 std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale) {
@@ -59,12 +76,13 @@ void addStarMarks(const Ui& parent, int star, Vec2 left, int z) {
 
 float starMarksWidth(int star) { return static_cast<float>(star + 1) * Ui::pictureSize(kStarMark).width; }
 
-Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start) {
+Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start, float right) {
   const Ui head = row.add(Ui::makeImage(portraitOf(hero.GetTemplate().GetAtt(TMPL_ATT_ID))));
   head.position(start + Vec2(0, 6));
   const Vec2 corner(std::floor(start.x + 20 + head.width() / 2), start.y + head.height() / 2);
   const auto addLine = [&](const std::string& text, float fontSize, float below) {
-    return row.add(Ui::makeLabel(text, fontSize, kBlack)).anchor(0, 1).position(corner - Vec2(0, below));
+    const Ui line = row.add(Ui::makeLabel(text, fontSize, kBlack)).anchor(0, 1).atMost(right - corner.x);
+    return line.position(corner - Vec2(0, below));
   };
   const Ui name = addLine(hero.GetTemplate().GetName(), 28, 0);
   addLine(fmt::format("Lv:{}", hero.GetAtt(NPC_ATT_LEVEL)), 24, 30);
@@ -87,14 +105,15 @@ void followPlaceTouch(const Ui& place, const Touch& touch, const std::function<v
   }
 }
 
-void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend) {
+void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend, float room) {
   const int star = starOf(hero);
   pedestal.attach(makeHeroArmature(hero, star, scale))
       ->setSpeed(kArmatureSpeed)
       .play(kCheer)
       .setPosition(kFeetOnPedestal);
   const auto caption = [&](const std::string& text, int y) {
-    return pedestal.add(Ui::makeLabel(text, 20), kCaptionZ, kCaptionZ).outline().position(0, y);
+    const Ui line = pedestal.add(Ui::makeLabel(text, 20), kCaptionZ, kCaptionZ).outline();
+    return line.atMost(room / pedestal.scale().x).position(0, y);
   };
   caption(fmt::format("Lv.{}", hero.GetAtt(NPC_ATT_LEVEL)), isFriend ? -12 : -11).name("labelHeroLv");
   caption(hero.GetTemplate().GetName(), 6).name("labelHeroName");

@@ -36,9 +36,14 @@ std::vector<CNpc> heroListOf(const NetObjectPtr& reply, const CUserData& user);
 // From 0 to kLastStar, whatever the server sent.
 int starOf(const CNpc& hero);
 
-// Empty for a skill that the table lacks.
+// Levels are stored from 0; the battle counts from 1, and so does what is shown.
+int skillLevel(const CNpc& hero, const SkillSlot& slot);
+
+// Empty for a skill that the table lacks. The description gives the skill's numbers now, the next
+// level's text those of one level up.
 std::string skillName(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
 std::string skillDescription(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
+std::string skillNextLevel(const CUserData& user, const CNpc& hero, const SkillSlot& slot);
 
 // Standing, and answering the hub's frame events.
 std::shared_ptr<Armature> makeHeroArmature(const CNpc& hero, int star, float scale);
@@ -49,14 +54,15 @@ std::shared_ptr<Armature> makeEffect(std::string_view folder);
 void addStarMarks(const Ui& parent, int star, Vec2 left, int z = 0);
 float starMarksWidth(int star);
 
-// Portrait, name, level and stars on a list row whose middle line starts under the portrait at `start`. Gives the name.
-Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start);
+// Portrait, name, level and stars on a list row whose middle line starts under the portrait at `start`; the name and
+// the level keep left of `right`. Gives the name.
+Ui addHeroSummary(const Ui& row, const CNpc& hero, Vec2 start, float right);
 
 // A touch on a place of the party, which is dim while held: a tap, or a drag that ends somewhere else.
 void followPlaceTouch(const Ui& place, const Touch& touch, const std::function<void()>& onTap,
                       const std::function<void()>& onDrop);
 
-// Adds the cheering hero to a pedestal, with name, level and stars.
-void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend);
+// Adds the cheering hero to a pedestal, with name, level and stars; the captions are at most `room` wide on screen.
+void standOnPedestal(const Ui& pedestal, const CNpc& hero, float scale, bool isFriend, float room);
 
 }  // namespace velk

@@ -118,7 +118,7 @@ void LineupPanel::showHero(const CNpc& hero, bool isFriend, int arrivedAt) {
   }
   mUi("imgVacant{}", slot).visible(false);
   const Ui pedestal = mUi("imgHeroBg{}", slot).picture(isFriend ? "img/ui_213.png" : kPedestal);
-  standOnPedestal(pedestal, hero, user().GetWorldUiArmScale(), isFriend);
+  standOnPedestal(pedestal, hero, user().GetWorldUiArmScale(), isFriend, pane.width());
   if (slot == arrivedAt) greet(hero, pedestal);
 }
 

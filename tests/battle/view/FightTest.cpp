@@ -6,6 +6,7 @@
 #include "platform/engine/audio/Audio.h"
 #include "support/fighters/Fighters.h"
 #include "support/fighting/Fighting.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
@@ -231,6 +232,18 @@ TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
     for (const Ui& item : pane.children()) places.push_back(item.x() - pane.width() / 2);
     EXPECT_EQ(places, each.places) << each.lists.size() << " lists";
   }
+}
+
+TEST_F(Fight, TheExperienceGainedFitsItsPanel) {
+  open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
+  playFight(player);
+  for (const int gain : {123'456, 12'345'678, 123'456'789}) {
+    player.user().GetRoleData()->merge(*makeObject({{"Lv", 3}, {"TeamExp", 40}, {"AddTeamExp", gain}}));
+    fight->SetFightScore();
+    expectInside(player.widget("labelFightScore"), player.widget("paneTeamLv"));
+  }
+  player.wait(2).screenshot("fight-large-score");
+  leaveFight(player);
 }
 
 TEST_F(Fight, AUnitFallsHoweverItLostItsHealth) {

@@ -216,6 +216,9 @@ TEST(Mail, EachLetterIsReadAndPaysOnce) {
   EXPECT_TRUE(player.shown("imgMailDot"));
   player.tap("btnMail").tap("layoutBgOne0").wait(5).screenshot("mail-letter");
   player.tap("btnMailDetailClose").wait(0.3f).screenshot("mail");
+  closeIntoHub(player, "btnMailClose");
+  EXPECT_TRUE(player.shown("imgMailDot")) << "five letters are still unread";
+  player.tap("btnMail").waitFor("layoutBgOne0");
 
   for (int letter = 0; letter < 6; ++letter) {
     player.tap("layoutBgOne0").waitFor("btnMailDetailGet").step(2);
@@ -232,6 +235,51 @@ TEST(Mail, EachLetterIsReadAndPaysOnce) {
   const auto client = player.another("greedy", {});
   EXPECT_EQ(client->codeOf("Mail", {{"p", 2}, {"p1", 1}}), 0);
   for (int id : {1, 6, -1}) EXPECT_EQ(client->codeOf("Mail", {{"p", 2}, {"p1", id}}), kRefused) << id;
+}
+
+// The server takes names of 18 characters, and its numbers may be as long as they like.
+TEST(Records, LongNamesAndLargeNumbersKeepToTheirRows) {
+  const std::string name = "WWWWWWWWWWWWWWWWWW";
+  const std::int64_t large = 1'234'567'890;
+  const struct {
+    std::string button, command, row, close;
+    NetObjectPtr reply;
+  } panels[] = {
+      {"btnScore", "Score", "paneRank0", "btnScoreClose",
+       makeObject({{"code", 0},
+                   {"p", 0},
+                   {"List", makeArray({makeObject({{"Name", name}, {"Lv", 123'456}, {"MaxPkDot", large}})})}})},
+      {"btnDefense", "Defense", "paneNpcListOne0", "btnDefenseClose",
+       makeObject({{"code", 0},
+                   {"p", 0},
+                   {"List", makeArray({makeObject({{"Result", 1},
+                                                   {"EnemyName", name},
+                                                   {"EnemyLv", 123'456'789},
+                                                   {"EnemyId", 2},
+                                                   {"Year", 0},
+                                                   {"Month", 0},
+                                                   {"Day", 123'456'789},
+                                                   {"Item0Id", 10000},
+                                                   {"Item0Num", 123'456'789},
+                                                   {"Item1Id", 10001},
+                                                   {"Item1Num", 123'456'789}})})}})},
+      {"btnMail", "Mail", "layoutBgOne0", "btnMailClose",
+       makeObject({{"code", 0},
+                   {"p", 0},
+                   {"MailList", makeArray({makeObject({{"Stat", 0},
+                                                       {"Title", "From " + name},
+                                                       {"Time", "Monday, 2 March 2026, 12:00:00"},
+                                                       {"Reward", "10000,123456789,10001,123456789"},
+                                                       {"Id", 1}})})}})},
+  };
+  auto player = Player::inHub(traveller());
+  for (const auto& panel : panels) {
+    player.wire().answerWith(panel.command, panel.reply);
+    player.tap(panel.button).waitFor(panel.row).wait(1).screenshot("long-" + panel.command);
+    const Ui row = player.widget(panel.row);
+    for (const Ui& part : row.children()) expectInside(part, row);
+    closeIntoHub(player, panel.close);
+  }
 }
 
 TEST(Records, ARefusalLeavesEveryPanelClosable) {

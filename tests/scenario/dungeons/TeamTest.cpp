@@ -145,5 +145,29 @@ TEST(TeamDungeons, TwoPlayersReachTheSameResultFromOneList) {
   EXPECT_EQ(mate->count(ITEM_TONGQIAN), coins);
 }
 
+// The server takes names of up to 18 characters.
+TEST(TeamDungeons, LongNamesKeepToTheirOwnPlaces) {
+  const std::string names[] = {"WWWWWWWWWWWWWWWWWW", "齐天大圣美猴王孙悟空行者斗战胜佛齐天", "Great Sage 🐒 WWWWW"};
+  auto player = Player::inHub(member(names[0]));
+  auto mate = player.another("mate", member(names[1]));
+  auto third = player.another("third", member(names[2]));
+  openTeamList(player);
+  player.tap("btnTeamFbCreate").waitFor("btnEnterFb");
+  const int team = teamLedBy(*mate, names[0]);
+  for (auto* guest : {mate.get(), third.get()}) {
+    ASSERT_EQ(guest->codeOf("GetFbTeam", {{"p", 16}, {"p1", 0}, {"p2", team}}), 0);
+  }
+  player.waitUntil([&] { return player.shown("labelHeroName#2"); }).wait(1).screenshot("team-long-names");
+
+  const Ui panel = player.widget("paneHeroes");
+  std::vector<Rect> seen;
+  for (int i = 0; i < 3; ++i) {
+    const Ui name = player.widget(fmt::format("labelHeroName#{}", i));
+    expectInside(name, panel);
+    for (const Rect& other : seen) EXPECT_TRUE(name.worldBounds().intersection(other).empty()) << name.text();
+    seen.push_back(name.worldBounds());
+  }
+}
+
 }  // namespace
 }  // namespace velk

@@ -1,3 +1,4 @@
+#include "net/BrevaneServer.h"
 #include "support/player/Routines.h"
 
 namespace velk {
@@ -34,6 +35,30 @@ TEST(Chat, TheLastFortyLinesWaitWhileThePanelIsClosed) {
   // Closed while it is lifted, it comes back in its place.
   player.tap("strInput").wait(0.3f).tap("btnCloseChat").waitGone("paneChat").tap("btnOpenChat").waitForText("line 41.");
   EXPECT_EQ(player.widget("paneChat").y(), 0);
+}
+
+// Before the hub is built, and while it waits for a list: the badge counts those lines as soon as it can be seen.
+TEST(Chat, LinesThatCameWhileTheHubCouldNotShowThemLightTheBadge) {
+  const auto hear = [](Player& player, const std::string& text) {
+    player.wire().push(
+        {Message::Kind::PublicMessage, makeObject({{"message", text}, {"data", makeObject({{"Name", "Pigsy"}})}})});
+  };
+  auto player = Player::launch();
+  player.server().preset(Player::kLogin, {.level = 5, .progress = 101});
+  const auto chatBeforeHub = [] {
+    const Screens& screens = BrevaneServer::getSingleton().screens();
+    return !screens.mChat.expired() && screens.mWorld.expired();
+  };
+  hear(player.waitUntil(chatBeforeHub), "I'll come along 🐒");
+  dismissHint(player.step(2).waitForHub());
+  EXPECT_EQ(player.text("nMsgChat"), "1");
+
+  player.tap("btnFuben").tap("btnJqFbIndex1").waitFor("btnUiWorldFbBack");
+  hear(player, "Wait for me!");
+  player.wait(0.5f).tap("btnUiWorldFbBack").wait(0.5f);
+  closeIntoHub(player, "btnWorldFbClose");
+  EXPECT_EQ(player.screenshot("chat-badge").text("nMsgChat"), "2");
+  player.tap("btnOpenChat").waitForText("Wait for me!").wait(1).screenshot("chat-monkey");
 }
 
 }  // namespace

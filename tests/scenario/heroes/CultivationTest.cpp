@@ -143,6 +143,30 @@ TEST(Cultivation, HintOpensThePageAndTheHeroThatItNames) {
   EXPECT_EQ(player.text("labelNpcName"), "Pigsy");
 }
 
+// The battle counts a skill's level from 1, and its texts must tell what it does there.
+TEST(Cultivation, SkillTextsShowWhatTheBattleDoes) {
+  const struct {
+    int npc, skill;
+    std::function<int(int)> atLevel;
+  } skills[] = {
+      {15, 61, [](int level) { return 50 + 20 * level; }},  // Bone Spikes: damage
+      {0, 1, [](int level) { return 2 * level; }},          // Golden Cudgel: per cent of defence ignored
+  };
+  for (const auto& [npc, id, atLevel] : skills) {
+    auto player = cultivating({.heroes = {{npc}}});
+    const CSkill& skill = *player.user().skill(id);
+    for (const int stored : {0, 20, 48, 49}) {
+      player.server().edit(Player::kLogin, [&](server::Account& account) { account.heroes[0].skills[0] = stored; });
+      player.tap("btnXiuxian0").tap("btnXiuxian1");
+      EXPECT_EQ(player.text("labelSkill0Lv"), fmt::format("Lv:{}", stored + 1));
+      EXPECT_EQ(player.text("labelSkill0Des"), GameTools::ChangeStrStr(skill.GetDes(), 0, atLevel(stored + 1))) << id;
+      if (stored < 49) {
+        EXPECT_EQ(player.text("labelSkill0Next"), GameTools::ChangeStrStr(skill.GetNext(), 0, atLevel(stored + 2)));
+      }
+    }
+  }
+}
+
 TEST(Cultivation, PreviewFollowsGradeAndGrowth) {
   CNpc hero;
   hero.mAtt[NPC_ATT_LEVEL] = 30;
@@ -161,7 +185,7 @@ TEST(Cultivation, EverySkillAndBookTextFitsAtFullSize) {
     EXPECT_LE(Ui::makeLabel(text, font).wrap(room.width).height(), room.height) << text;
   };
   for (const CSkill& skill : player.user().mSkillTable) {
-    const float value = CUserData::GetSkillNum(skill.mId, 49);
+    const float value = CUserData::GetSkillNum(skill.mId, 50);
     expectFit(skill.GetName(), 23, {player.widget("labelSkill0Title").width(), 30});
     expectFit(GameTools::ChangeStrStr(skill.GetDes(), 0, value), 18, player.widget("labelSkill0Des").size());
     expectFit(GameTools::ChangeStrStr(skill.GetNext(), 0, value), 18, {player.widget("labelSkill0Next").width(), 24});

@@ -16,6 +16,14 @@ Player inQuietHub(const server::Preset& preset) {
   return player;
 }
 
+void expectInside(const Ui& widget, const Ui& outer) {
+  constexpr float kSlack = 0.5f;
+  const Rect inner = widget.worldBounds(), room = outer.worldBounds();
+  EXPECT_TRUE(inner.x >= room.x - kSlack && inner.y >= room.y - kSlack && inner.right() <= room.right() + kSlack &&
+              inner.top() <= room.top() + kSlack)
+      << "\"" << widget.text() << "\" reaches out of " << outer.name();
+}
+
 void closeIntoHub(Player& player, const Target& button, Where where) {
   const auto barWorks = [&] {
     return player.canTap("btnFuben") && player.canTap("btnMail") && player.canTap("btnLong");

@@ -24,6 +24,9 @@ Player inQuietHub(const server::Preset& preset = {});
 // Taps the button and waits until the bar is back and works.
 void closeIntoHub(Player& player, const Target& button, Where where = {});
 
+// A label that shows what the server sent stays in its box, and its box in the panel.
+void expectInside(const Ui& widget, const Ui& outer);
+
 // The widget within reach that the tutorial's hand is on; empty if there is none.
 Ui underHand();
 

@@ -23,7 +23,8 @@ Ui LevelPage::makePeach(const IdCount& peach) const {
   button.pressEffect().onClick([this, id = peach.id] { menuXiuxian0UseItemCallBack(id); });
   const Ui plate = button.add(Ui::makePanel(), 0, 0).picture("img/ui_255.png").slice({11, 11, 2, 2});
   plate.size(button.width(), 24).position(-button.width() / 2, -button.height() / 2 - 26);
-  plate.add(Ui::makeLabel(std::to_string(peach.count), 20)).name("labelCount").position(plate.center() + Vec2(-4, 4));
+  const Ui count = plate.add(Ui::makeLabel(std::to_string(peach.count), 20)).name("labelCount");
+  count.fitWidth(plate.width() - 12).position(plate.center() + Vec2(-4, 4));
   return button;
 }
 

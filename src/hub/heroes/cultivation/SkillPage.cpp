@@ -1,6 +1,5 @@
 #include "hub/heroes/cultivation/SkillPage.h"
 
-#include "core/model/Saturate.h"
 #include "hub/heroes/CultivationPanel.h"
 #include "hub/heroes/HeroViews.h"
 
@@ -23,19 +22,17 @@ void SkillPage::showSkill(const CNpc& hero, int index) const {
   const SkillSlot& slot = kSkillSlots[index];
   const int id = hero.GetTemplate().GetAtt(slot.skill);
   const int level = hero.GetAtt(slot.level);
-  const int next = sat::add(level, 1);
+  const int shown = skillLevel(hero, slot);
   const bool locked = starOf(hero) < slot.opensAtStar;
   page("imgSkillIco{}", index).picture("img/skill_{}.png", id).shader(locked ? Shader::Gray : Shader::Color);
   page("labelSkill{}Title", index).text(skillName(user, hero, slot));
-  page("labelSkill{}Lv", index).text("Lv:{}", locked ? 1 : next);
+  page("labelSkill{}Lv", index).text("Lv:{}", locked ? 1 : shown);
   page("labelSkill{}Des", index).text(skillDescription(user, hero, slot));
   if (index > 0) page("paneSkillLock{}", index).visible(locked).enabled(locked);
 
   const bool canRise = !locked && level < kLastSkillLevel;
-  const int price = CUserData::GetSkillUpgradePrice(next);
-  const CSkill* skill = user.skill(id);
-  const std::string gain = skill ? GameTools::ChangeStrStr(skill->GetNext(), 0, CUserData::GetSkillNum(id, next)) : "";
-  page("labelSkill{}Next", index).text(gain).visible(canRise);
+  const int price = CUserData::GetSkillUpgradePrice(shown);
+  page("labelSkill{}Next", index).text(skillNextLevel(user, hero, slot)).visible(canRise);
   page("labelSkillMoney{}", index).text(price).visible(canRise);
   page("imgSkillMoney{}", index).visible(canRise);
   page("btnSkill{}Upgrade", index).visible(!locked).usable(canRise).pressEffect().onClick([this, index, price] {

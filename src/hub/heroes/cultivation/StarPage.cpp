@@ -64,7 +64,7 @@ void StarPage::showMaterial(const IdCount& price) const {
   const Ui plate = need.add(Ui::makePanel(), 0, 0).picture("img/ui_522.png").slice({15, 15, 2, 2}).touch(true);
   plate.size(kPlateSize, kPlateSize).position(need.width(), need.height() / 2 - kPlateSize);
   plate.add(CUserData::GetItemImg(price.id), 1, 1).position(plate.center()).opacity(160);
-  const Ui count = plate.add(Ui::makeLabel("", 26, kBlack), 10, 10).name("labelNeedCount");
+  const Ui count = plate.add(Ui::makeLabel("", 26, kBlack), 10, 10).name("labelNeedCount").fitWidth(kPlateSize + 40);
   count.text("{}/{}", mPanel.user().GetItemNum(price.id), price.count).position(kPlateSize / 2, -15);
   ui()["labelNeedName"].text(mPanel.user().itemName(price.id));
 }

@@ -14,6 +14,10 @@ namespace velk {
 namespace {
 
 constexpr const char* kGameFamily = "WenQuanYi Micro Hei";
+// Draws the pictographs in outline, one style for all of them. Faces in colour are no use here (see `canDraw`).
+constexpr const char* kPictographFamily = "Symbola";
+constexpr char32_t kFirstPictograph = 0x1F300;
+constexpr char32_t kLastPictograph = 0x1FAFF;
 constexpr int kMeasuringSize = 512;
 // A larger page would hold up the frame that makes it; with smaller ones a text changes texture at every few glyphs.
 constexpr int kPageSide = 512;
@@ -75,8 +79,19 @@ bool canDraw(const FcPattern* face, char32_t code) {
   return outline && !colour && characters && FcCharSetHasChar(characters, code);
 }
 
+Font* pictographFace(char32_t code) {
+  static const std::optional<FontFile> file = [] {
+    auto found = closestInstalled(kPictographFamily);
+    return found && found->isFamilyAskedFor ? found : std::nullopt;
+  }();
+  if (code < kFirstPictograph || code > kLastPictograph || !file) return nullptr;
+  static Font font(file->path, file->index);
+  return font.isOpen() && font.provides(code) ? &font : nullptr;
+}
+
 // Null when no installed face has the character.
 Font* fallbackFor(char32_t code) {
+  if (Font* pictographs = pictographFace(code)) return pictographs;
   static FcResult result = FcResultNoMatch;
   static const Owned<FcFontSet, FcFontSetDestroy> faces(
       FcFontSort(installed(), patternFor("sans-serif").get(), /*trim=*/FcFalse, nullptr, &result));
@@ -173,9 +188,11 @@ Font::Font(const std::string& file, int index)
   if (mDrawing) TTF_SetFontHinting(mDrawing.get(), TTF_HINTING_LIGHT);
 }
 
+bool Font::provides(char32_t code) const { return TTF_GlyphIsProvided32(mMeasuring.get(), code) != 0; }
+
 Font& Font::faceFor(char32_t code) {
   const auto [entry, isNew] = mFaces.try_emplace(code, this);
-  if (isNew && !TTF_GlyphIsProvided32(mMeasuring.get(), code)) {
+  if (isNew && !provides(code)) {
     if (Font* fallback = fallbackFor(code)) entry->second = fallback;
   }
   return *entry->second;

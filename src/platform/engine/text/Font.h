@@ -32,6 +32,8 @@ class Font {
 
   Font(const std::string& file, int index);
   bool isOpen() const { return mMeasuring && mDrawing; }
+  // Whether this face itself has the character.
+  bool provides(char32_t code) const;
 
   // Measures are fractions of the font size, so that text wraps the same on every display.
   float advance(char32_t code);

@@ -390,9 +390,13 @@ Ui Ui::align(Align align, VAlign valign) const {
 }
 
 Ui Ui::fitWidth(float width) const {
+  // Digits have no caption: they shrink within their box and line up by their anchor.
+  if (as<widget::Digits>()) return size(width, 0);
   const float across = anchor().x;
   return align(across == 0 ? Align::Left : (across == 1 ? Align::Right : Align::Center)).size(width, 0);
 }
+
+Ui Ui::atMost(float width) const { return this->width() > width ? fitWidth(width) : *this; }
 
 Ui Ui::wrap(float width) const {
   return editCaption(*this, [](Caption& caption) { caption.wraps = true; })

@@ -197,8 +197,11 @@ class Ui {
   Ui textColor(Color color) const;
   Ui outline(Color color = kBlack, float width = 1.5f) const;
   Ui align(Align align, VAlign valign = VAlign::Center) const;
-  // A label that has been given a size shrinks its text to fit. These give it a width: for one line, or for many.
+  // A label or digits given a size shrink their text to fit; a line of words that would be too small is cut short
+  // with an ellipsis instead. These give it a width: for one line, or for many.
   Ui fitWidth(float width) const;
+  // As wide as its present text, but no wider than `width`: beyond it the text shrinks, or is cut.
+  Ui atMost(float width) const;
   Ui wrap(float width) const;
   // The picture that digits are cut from.
   Ui strip(std::string_view picture, Size cell, char first = '0') const;

@@ -90,8 +90,11 @@ TEST(Text, AnotherFaceDrawsWhatTheGamesOwnLacks) {
     label.remove();
     return width;
   };
-  const char* inNoFace = "\U0010FFFD";
-  EXPECT_GT(inkWidth("😀"), inkWidth(inNoFace) + 5);
+  const float box = inkWidth("\U0010FFFD");
+  // Across the pictograph blocks: faces, animals, food, travel, and a few of the newer ones.
+  for (const char* pictograph : {"😀", "🐒", "🍑", "🌋", "🚀", "🤔", "🦊"}) {
+    EXPECT_GT(inkWidth(pictograph), box + 5) << pictograph;
+  }
 }
 
 TEST(Text, EveryKindOfCharacterLeavesAMark) {
@@ -108,7 +111,7 @@ TEST(Text, EveryKindOfCharacterLeavesAMark) {
   for (float size : {16.f, 20.f, 24.f, 32.f}) {
     for (float outline : {0.f, 2.f}) {
       const auto label =
-          stage.add(Label::create("The Monkey King jumps 108,000 li (just once)! 齐天大圣孙悟空 ★ \xff 😀",
+          stage.add(Label::create("The Monkey King jumps 108,000 li (just once)! 齐天大圣孙悟空 ★ \xff 😀🐒",
                                   {.fontSize = size, .area = {600, 0}, .outline = outline}));
       label->setColor(outline > 0 ? kWhite : Color(60, 30, 10)).setAnchor({0, 1}).setPosition(20, y);
       y -= label->contentSize().height + 10;

@@ -211,6 +211,23 @@ TEST_F(WidgetTest, TextShrinksToItsRoom) {
     EXPECT_LE(size.height, 60);
     EXPECT_GT(size.width, 110);
   }
+
+  // A line shrinks only so far and then loses its end, so that it stays readable.
+  const Ui line = ui["line"];
+  const float fullHeight = line.text("悟空").as<Widget>()->caption()->size().height;
+  for (const char* text :
+       {"Great Sage Equal to Heaven, Handsome Monkey King", "齐天大圣美猴王孙悟空行者斗战胜佛", "🐒🐒🐒🐒🐒🐒🐒🐒🐒🐒🐒"}) {
+    const Size size = line.text(text).as<Widget>()->caption()->size();
+    EXPECT_LE(size.width, 150) << text;
+    EXPECT_GE(size.height, 0.55f * fullHeight) << text;
+    EXPECT_EQ(line.text(), text);
+  }
+  // A cut would change a number: it shrinks as far as it must, and a line of words is not cut within one.
+  EXPECT_EQ(line.text("Lv.1234567890 Lv.1234567890").as<Widget>()->caption()->size(),
+            Text("Lv.1234567890 Lv.…", {.fontSize = 14}).size());
+  const Size figure = line.text("123,456,789,012,345,678,901").as<Widget>()->caption()->size();
+  EXPECT_LE(figure.width, 150);
+  EXPECT_LT(figure.height, 0.5f * fullHeight);
 }
 
 TEST_F(WidgetTest, BarsCropPressedButtonsGrowAndDimOnesAreGrey) {
