@@ -312,7 +312,7 @@ TEST(Tutorial, AWaveWalksInToALineOnlyAtItsOwnSteps) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.step);
     auto player = Player::newAccount();
-    player.waitUntil([] { return bool(fightOnScreen()); }).user().SetTeachStep(each.step);
+    player.tap("paneStory0").waitUntil([] { return bool(fightOnScreen()); }).user().SetTeachStep(each.step);
     player.wait(3);
     EXPECT_EQ(player.shown("paneUiSmallDialog1"), each.speaks);
     EXPECT_EQ(player.user().GetTeachStep(), each.shownStep);
