@@ -116,6 +116,9 @@ TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing)
   std::filesystem::create_directories(folder);
 
   const NetObjectPtr me = recordOf(1, {.level = 21, .ingots = 0, .coins = 777, .name = "Me"});
+  // An order that was placed and polled once, and then never again.
+  me->getObject("states")->put(
+      "recharges", makeObject({{"ordersEver", 1}, {"open", makeObject({{"id", 1}, {"pack", 0}, {"polled", true}})}}));
   const NetObjectPtr ann = recordOf(2, {.level = 21, .name = "Ann"});
   ann->put("raidScore", 5000);
   writeFirstSave(saveFile, {{kTestLogin, me}, {"ann", ann}, {"new", recordOf(3, {.level = 21, .teachStep = 0})}});
@@ -124,6 +127,7 @@ TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing)
     TestServer server({.dataDir = folder});
     TestClient client(server);
     EXPECT_EQ(client.count(kCoins), 777);
+    EXPECT_EQ(client.count(kIngots), 60);
     EXPECT_EQ(client.ask("GetFHeroes", {{"p", 2}})->getArray("FbFriend")->at(0)->getString("Name"), "Ann");
     EXPECT_EQ(client.ask("Score", {{"p", 0}, {"p1", 0}})->getArray("List")->at(0)->getString("Name"), "Ann");
     server.transact([](Game& game) { EXPECT_TRUE(game.isNameTaken("Ann")); });
