@@ -1,5 +1,9 @@
 #include "localserver/Game.h"
 
+#include <deque>
+#include <limits>
+#include <span>
+
 #include "localserver/Codes.h"
 #include "platform/base/Clock.h"
 
@@ -8,6 +12,20 @@ namespace {
 
 // The one record of the transient table.
 constexpr int kStatesRecord = 1;
+// Walks by level read this many ids of a level at a time.
+constexpr int kIdsPerRead = 8;
+constexpr std::size_t kAccountsPerKeying = 500;
+
+AccountKeys keysOf(const Account& account) {
+  const TeachStep step = account.tutorial.step;
+  return {.level = account.level,
+          .peer = step == TeachStep::Done,
+          .computerRun = account.computerRun,
+          .raidScore = account.raidScore,
+          .bestFightExp = account.bestFightExp,
+          .name = account.name,
+          .named = step > TeachStep::Naming};
+}
 
 // Removes and returns the tasks whose keys lie between the two, both included.
 std::vector<Task> takeTasks(std::multimap<std::int64_t, Task>& tasks, std::int64_t first, std::int64_t last) {
@@ -37,12 +55,67 @@ Account* Game::account(int id) {
 
 Account* Game::accountOf(const std::string& login) { return account(mStore->findAccount(login)); }
 
-std::vector<Account*> Game::accounts() {
-  std::vector<Account*> all;
-  for (int id : mStore->accountIds()) {
-    if (Account* found = account(id)) all.push_back(found);
+void Game::visitByLevel(Circle circle, int level, const std::function<bool(Account&)>& visit) {
+  writeAccounts();
+  constexpr int kNone = std::numeric_limits<int>::max();
+  std::optional<int> up = mStore->nextLevel(circle, level, true);
+  std::optional<int> down = mStore->nextLevel(circle, level - 1, false);
+  while (up || down) {
+    const int upDistance = up ? *up - level : kNone;
+    const int downDistance = down ? level - *down : kNone;
+    const bool goUp = upDistance <= downDistance;
+    const bool goDown = downDistance <= upDistance;
+    std::vector<int> levels;
+    if (goUp) levels.push_back(*up);
+    if (goDown) levels.push_back(*down);
+    if (!visitLevels(circle, levels, visit)) return;
+    if (goUp) up = mStore->nextLevel(circle, *up + 1, true);
+    if (goDown) down = mStore->nextLevel(circle, *down - 1, false);
   }
-  return all;
+}
+
+// The accounts of one level, or of two as far apart, merged by age.
+bool Game::visitLevels(Circle circle, const std::vector<int>& levels, const std::function<bool(Account&)>& visit) {
+  struct Cursor {
+    int level = 0;
+    std::deque<int> ids;
+    int lastId = 0;
+    bool exhausted = false;
+  };
+  std::vector<Cursor> cursors;
+  for (const int level : levels) cursors.push_back({.level = level});
+  for (;;) {
+    Cursor* oldest = nullptr;
+    for (Cursor& cursor : cursors) {
+      if (cursor.ids.empty() && !cursor.exhausted) {
+        const std::vector<int> ids = mStore->accountsAtLevel(circle, cursor.level, cursor.lastId, kIdsPerRead);
+        cursor.ids.assign(ids.begin(), ids.end());
+        cursor.exhausted = ids.size() < kIdsPerRead;
+        if (!ids.empty()) cursor.lastId = ids.back();
+      }
+      if (!cursor.ids.empty() && (!oldest || cursor.ids.front() < oldest->ids.front())) oldest = &cursor;
+    }
+    if (!oldest) return true;
+    Account* next = account(oldest->ids.front());
+    oldest->ids.pop_front();
+    if (next && !visit(*next)) return false;
+  }
+}
+
+std::vector<Ranked> Game::best(Ranking ranking, int count) {
+  writeAccounts();
+  return mStore->best(ranking, count);
+}
+
+int Game::countAhead(Ranking ranking, const Account& account) {
+  writeAccounts();
+  return mStore->countAhead(ranking, account.id,
+                            ranking == Ranking::RaidScore ? account.raidScore : account.bestFightExp);
+}
+
+bool Game::isNameTaken(const std::string& name) {
+  writeAccounts();
+  return mStore->isNameTaken(name);
 }
 
 Account& Game::addAccount(const std::string& login) {
@@ -85,8 +158,26 @@ bool Game::transact(const std::function<bool()>& work) {
   return committed;
 }
 
+bool Game::addMissingKeys() {
+  const std::vector<int> ids = mStore->accountsWithoutKeys();
+  for (std::size_t first = 0; first < ids.size(); first += kAccountsPerKeying) {
+    const auto some = std::span(ids).subspan(first, std::min(kAccountsPerKeying, ids.size() - first));
+    const bool saved = transact([&] {
+      for (const int id : some) account(id);
+      return true;
+    });
+    if (!saved) return false;
+  }
+  return true;
+}
+
+// Also in the middle of a transaction, so that the keys that lists go by are those of its changes.
+void Game::writeAccounts() {
+  for (const auto& [id, account] : mAccounts) mStore->writeAccount(id, *writeFields(account), keysOf(account));
+}
+
 bool Game::save() {
-  for (const auto& [id, account] : mAccounts) mStore->write(Store::Table::Accounts, id, *writeFields(account));
+  writeAccounts();
   if (mTransient) mStore->write(Store::Table::Transient, kStatesRecord, *mTransient->write());
   return mStore->commit();
 }

@@ -28,13 +28,25 @@ class Game {
   const ServerOptions& options() const { return mOptions; }
   Dice& dice() { return mDice; }
 
+  using Circle = Store::Circle;
+  using Ranking = Store::Ranking;
+
   // Null when there is none.
   Account* account(int id);
   Account* accountOf(const std::string& login);
-  // Computer-run ones included, oldest first.
-  std::vector<Account*> accounts();
   // An account that owns nothing yet.
   Account& addAccount(const std::string& login);
+
+  // These read only what they return, through the keys of the save, so that they cost the same however many accounts
+  // there are. They see the changes of the open transaction.
+  // The circle's accounts, the nearest in level first and the oldest of equals first, until `visit` returns false.
+  void visitByLevel(Circle circle, int level, const std::function<bool(Account&)>& visit);
+  // The first of the ranking.
+  std::vector<Ranked> best(Ranking ranking, int count);
+  // How many others the ranking puts before the account.
+  int countAhead(Ranking ranking, const Account& account);
+  // Whether anyone past the naming has it.
+  bool isNameTaken(const std::string& name);
 
   // A feature's state that belongs to no one account. It is forgotten when the server stops.
   template <State T>
@@ -43,6 +55,7 @@ class Game {
   }
 
   bool isOnline(int accountId) const { return mOnline.contains(accountId); }
+  const std::set<int>& online() const { return mOnline; }
 
   // The next three take effect only if the transaction commits. Each task gets a transaction of its own.
   // A push follows the reply, gets "code" 0 unless it has one, and is dropped when the account is not online.
@@ -52,6 +65,8 @@ class Game {
 
   // The rest is for the server itself. The work says whether to commit; the result is whether that happened.
   bool transact(const std::function<bool()>& work);
+  // The accounts of an older save get their keys. False when that cannot be saved.
+  bool addMissingKeys();
   void goOnline(int accountId) { mOnline.insert(accountId); }
   std::vector<Task> goOffline(int accountId);
   std::vector<Task> takeDueTimers();
@@ -66,7 +81,9 @@ class Game {
   };
 
   States& transientStates();
+  void writeAccounts();
   bool save();
+  bool visitLevels(Circle circle, const std::vector<int>& levels, const std::function<bool(Account&)>& visit);
 
   ServerOptions mOptions;
   std::unique_ptr<Store> mStore;

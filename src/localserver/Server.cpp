@@ -48,7 +48,12 @@ struct Server::Session {
 std::unique_ptr<Server> Server::open(const ServerOptions& options, std::string& error) {
   std::unique_ptr<Store> store = Store::open(options.dataDir, error);
   if (!store) return nullptr;
-  std::unique_ptr<Server> server(new Server(std::make_unique<Game>(options, std::move(store))));
+  auto game = std::make_unique<Game>(options, std::move(store));
+  if (!game->addMissingKeys()) {
+    error = fmt::format("cannot bring the save file in {} up to date", options.dataDir);
+    return nullptr;
+  }
+  std::unique_ptr<Server> server(new Server(std::move(game)));
   server->transact(createRivals);
   return server;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "localserver/Codes.h"
+#include "platform/base/Clock.h"
 #include "support/server/TestClient.h"
 
 namespace velk::server {
@@ -24,6 +27,45 @@ TEST(Offers, AnOrderIsCreditedOnceAndOnlyTheFirstBringsTheGift) {
     EXPECT_EQ(client.count(kIngots), 60 * paid);
     EXPECT_EQ(client.count(20031), 20);
   }
+}
+
+// The client polls 3 s after the order and every 5 s from then on, if it polls at all.
+TEST(Offers, EveryOrderIsCreditedOnceByTheServerWhetherItIsPolledOrNot) {
+  Clock::fix(1'800'000'000'000);
+  const std::string folder = testing::TempDir() + "velk-orders-" + std::to_string(getpid());
+  const auto order = [](TestClient& client) {
+    return client
+        .ask("Chong", {{"p", -2}, {"p1", 0}, {"p2", 60}, {"p3", 0}, {"p4", 600}, {"p5", ServerOptions().rechargeToken}})
+        ->getInt("Id");
+  };
+  const auto poll = [](TestClient& client, int id) { return client.ask("Chong", {{"p", -3}, {"p1", id}}); };
+  int unpolled = 0;
+  {
+    TestServer server({.dataDir = folder});
+    TestClient client(server, Preset{.ingots = 0});
+    order(client);
+    const int second = order(client);
+    Clock::advance(3000);
+    EXPECT_EQ(poll(client, second)->getInt("code"), 600001);
+    Clock::advance(5000);
+    EXPECT_EQ(poll(client, second)->getString("Num"), "60");
+    EXPECT_EQ(client.count(kIngots), 120) << "the order that a second one took the place of";
+    EXPECT_EQ(client.count(20031), 20);
+
+    unpolled = order(client);
+    server.cutConnections();
+  }
+  Clock::advance(8000);
+  TestServer server({.dataDir = folder});
+  TestClient client(server);
+  EXPECT_EQ(client.count(kIngots), 180);
+  const NetObjectPtr late = poll(client, unpolled);
+  EXPECT_EQ(late->getInt("code"), RET_OK);
+  EXPECT_EQ(late->getString("Id") + ":" + late->getString("Num"), "10001:60");
+  EXPECT_EQ(client.count(kIngots), 180);
+  EXPECT_NE(poll(client, unpolled)->getInt("code"), RET_OK);
+  std::filesystem::remove_all(folder);
+  Clock::release();
 }
 
 TEST(Offers, NothingIsGivenTwiceOrForTheWrongItem) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
 #include "localserver/Commands.h"
+#include "localserver/Game.h"
 #include "localserver/TcpServer.h"
 #include "platform/base/Assets.h"
+#include "platform/link/Wire.h"
 #include "support/server/TestClient.h"
 
 namespace velk::server {
@@ -12,6 +15,48 @@ namespace {
 
 using enum NetEventType;
 using testing::HasSubstr;
+
+// The save as the first version of the server wrote it: the accounts' records and nothing beside them.
+void writeFirstSave(const std::string& file, const std::vector<std::pair<std::string, NetObjectPtr>>& accounts) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "PRAGMA application_id = 1449487467;"
+                         "CREATE TABLE accounts (id INTEGER PRIMARY KEY, login BLOB UNIQUE, data BLOB)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const auto& [login, record] : accounts) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database, "INSERT INTO accounts (id, login, data) VALUES (?, ?, ?)", -1, &insert, nullptr);
+    const std::string data = encodeObject(*record);
+    sqlite3_bind_int(insert, 1, record->getInt("id"));
+    sqlite3_bind_blob(insert, 2, login.data(), static_cast<int>(login.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(insert, 3, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+  }
+  sqlite3_close(database);
+}
+
+std::string schemaOf(const std::string& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  std::string schema;
+  const auto add = [](void* text, int, char** values, char**) {
+    *static_cast<std::string*>(text) += std::string(values[0] ? values[0] : "") + ";";
+    return 0;
+  };
+  sqlite3_exec(database, "SELECT sql FROM sqlite_master ORDER BY name", add, &schema, nullptr);
+  sqlite3_close(database);
+  return schema;
+}
+
+NetObjectPtr recordOf(int id, const Preset& preset) {
+  Account account{.id = id};
+  equipNewPlayer(account);
+  applyPreset(preset, account);
+  return writeFields(account);
+}
 
 struct TcpServerTest : testing::Test {
   ~TcpServerTest() override { std::filesystem::remove_all(folder); }
@@ -62,6 +107,32 @@ TEST_F(TcpServerTest, ABadFrameClosesThatConnectionOnly) {
   socket->send("GET / HTTP/1.1\r\n\r\n");
   EXPECT_TRUE(bad.takeEvent(CONNECTION_LOST));
   EXPECT_EQ(good.codeOf("GetWorld"), RET_OK);
+}
+
+TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing) {
+  start().reset();
+  const std::string newSchema = schemaOf(saveFile);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+
+  const NetObjectPtr me = recordOf(1, {.level = 21, .ingots = 0, .coins = 777, .name = "Me"});
+  // An order that was placed and polled once, and then never again.
+  me->getObject("states")->put(
+      "recharges", makeObject({{"ordersEver", 1}, {"open", makeObject({{"id", 1}, {"pack", 0}, {"polled", true}})}}));
+  const NetObjectPtr ann = recordOf(2, {.level = 21, .name = "Ann"});
+  ann->put("raidScore", 5000);
+  writeFirstSave(saveFile, {{kTestLogin, me}, {"ann", ann}, {"new", recordOf(3, {.level = 21, .teachStep = 0})}});
+
+  for (int opening = 0; opening < 2; ++opening) {
+    TestServer server({.dataDir = folder});
+    TestClient client(server);
+    EXPECT_EQ(client.count(kCoins), 777);
+    EXPECT_EQ(client.count(kIngots), 60);
+    EXPECT_EQ(client.ask("GetFHeroes", {{"p", 2}})->getArray("FbFriend")->at(0)->getString("Name"), "Ann");
+    EXPECT_EQ(client.ask("Score", {{"p", 0}, {"p1", 0}})->getArray("List")->at(0)->getString("Name"), "Ann");
+    server.transact([](Game& game) { EXPECT_TRUE(game.isNameTaken("Ann")); });
+  }
+  EXPECT_EQ(schemaOf(saveFile), newSchema);
 }
 
 TEST_F(TcpServerTest, ASaveThatCannotBeOpenedIsReportedAndLeftAsItIs) {

@@ -69,14 +69,11 @@ int nameRefusal(Game& game, const std::string& name) {
   const auto isForbidden = [](unsigned char byte) {
     return byte < ' ' || kForbiddenInNames.find(static_cast<char>(byte)) != std::string_view::npos;
   };
-  const auto hasName = [&](const Account* other) {
-    return other->tutorial.step > TeachStep::Naming && other->name == name;
-  };
   const auto characters = std::ranges::count_if(name, startsCharacter);
   if (characters == 0) return RET_NAME_EMPTY;
   if (characters > kMaxNameCharacters || std::ssize(name) > 4 * characters) return RET_NAME_TOO_LONG;
   if (std::ranges::any_of(name, isForbidden)) return RET_NAME_FORBIDDEN;
-  return std::ranges::any_of(game.accounts(), hasName) ? RET_NAME_TAKEN : int{RET_OK};
+  return game.isNameTaken(name) ? RET_NAME_TAKEN : int{RET_OK};
 }
 
 }  // namespace

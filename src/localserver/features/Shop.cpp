@@ -5,6 +5,7 @@
 #include "localserver/model/Offers.h"
 #include "localserver/model/RoleRecord.h"
 #include "localserver/save/Tables.h"
+#include "platform/base/Clock.h"
 
 namespace velk::server {
 namespace {
@@ -14,31 +15,6 @@ enum Purchase : int { kPollOrder = -3, kPlaceOrder = -2, kBuyGoods = 1 };
 
 constexpr int kFirstPage = 100;
 constexpr int kHealthPage = 109;
-
-struct Pack {
-  int ingots = 0;
-  int present = 0;  // ingots on top
-  int price = 0;    // in hundredths of the currency unit
-  VELK_FIELDS(ingots, present, price)
-};
-
-struct Goods {
-  int id = 0;
-  int item = 0;
-  int count = 0;
-  int price = 0;
-  VELK_FIELDS(id, item, count, price)
-};
-
-struct ShopTable {
-  static constexpr char kFile[] = "server/shop.json";
-  int healthPrice = 0;
-  int healthAmount = 0;
-  std::vector<Goods> goods;
-  std::vector<Pack> packs;
-  Items firstPayGift;
-  VELK_FIELDS(healthPrice, healthAmount, goods, packs, firstPayGift)
-};
 
 // Bought health may go above the maximum, but only from below it.
 Reply buyHealth(Account& me) {
@@ -70,17 +46,18 @@ Reply placeOrder(Request& request) {
       request.number("p4") != pack->price || request.text("p5") != request.game.options().rechargeToken) {
     return refuse();
   }
-  Recharges& recharges = request.me().state<Recharges>();
-  recharges.open = RechargeOrder{.id = ++recharges.ordersEver, .pack = row};
+  Account& me = request.me();
+  Recharges& recharges = me.state<Recharges>();
+  if (recharges.open && !recharges.open->credited) recharges.earlier.push_back(*recharges.open);
+  recharges.open = RechargeOrder{.id = ++recharges.ordersEver, .pack = row, .placedAt = Clock::nowMs()};
+  request.game.after(kPaidAfterMs, [id = me.id](Game& game) {
+    if (Account* account = game.account(id)) creditDueOrders(*account);
+  });
   return makeObject(
       {{"Id", recharges.open->id}, {"p1", row}, {"p2", pack->ingots}, {"p3", pack->present}, {"p4", pack->price}});
 }
 
-Reply credit(Account& me, const Pack& pack) {
-  Items gains{{kIngots, pack.ingots + pack.present}};
-  if (!std::exchange(me.state<Recharges>().everCredited, true)) addItems(gains, table<ShopTable>().firstPayGift);
-  me.give(gains);
-
+Reply describeCredit(const Account& me, const Pack& pack, const Items& gains) {
   IntArray ids, counts, paid;
   for (const auto& [item, count] : gains) {
     ids.push_back(item);
@@ -90,16 +67,20 @@ Reply credit(Account& me, const Pack& pack) {
   return withRole(me, {{"Id", numberList(ids)}, {"Num", numberList(counts)}, {"RMB", numberList(paid)}});
 }
 
+// Tells of a credit once, whether the server gave it on its own before or gives it now.
 Reply pollOrder(Request& request) {
-  std::optional<RechargeOrder>& order = request.me().state<Recharges>().open;
+  Account& me = request.me();
+  std::optional<RechargeOrder>& order = me.state<Recharges>().open;
   if (!order || order->id != request.number("p1")) return refuse();
-  if (!std::exchange(order->polled, true)) {
+  if (!order->credited && !std::exchange(order->polled, true)) {
     request.keepChanges();
     return refuse(RET_NOT_PAID_YET);
   }
   const Pack* pack = elementAt(table<ShopTable>().packs, order->pack);
+  if (!pack || (!order->credited && !credit(me, *order))) return refuse();
+  const Reply reply = describeCredit(me, *pack, *order->credited);
   order.reset();
-  return pack ? credit(request.me(), *pack) : refuse();
+  return reply;
 }
 
 // Both lists go with every page, since the client's tabs ask for nothing.

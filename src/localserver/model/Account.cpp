@@ -1,5 +1,6 @@
 #include "localserver/model/Account.h"
 
+#include "localserver/model/Offers.h"
 #include "localserver/save/Tables.h"
 #include "platform/base/Clock.h"
 
@@ -51,6 +52,7 @@ void Account::catchUp() {
   healthSince = health < maxHealth() ? std::min(now, healthSince + grown * msPerHealth()) : now;
 
   if (std::exchange(day, today()) != today()) deedsOfDay.clear();
+  creditDueOrders(*this);
 }
 
 int Account::count(int item) const { return countIn(bag, item); }

@@ -134,7 +134,8 @@ struct Account {
     return states.get<T>();
   }
 
-  // Applies the time that has passed: health grows back and a new day starts its counts afresh.
+  // Applies the time that has passed: health grows back, a new day starts its counts afresh, and recharges that are
+  // due are credited.
   void catchUp();
 
   int count(int item) const;

@@ -10,10 +10,8 @@ namespace {
 constexpr std::size_t kMaxFriends = 6;
 
 std::vector<Account*> friendsOf(Game& game, const Account& account) {
-  std::vector<Account*> friends = peersOf(game, account);
-  std::erase_if(friends, [](const Account* other) { return !other->leader(); });
-  friends.resize(std::min(friends.size(), kMaxFriends));
-  return friends;
+  const auto leads = [](const Account& other) { return other.leader() != nullptr; };
+  return nearestOthers(game, account, Game::Circle::Peers, kMaxFriends, leads);
 }
 
 }  // namespace

@@ -70,11 +70,15 @@ void createRivals(Game& game) {
   }
 }
 
-std::vector<Account*> peersOf(Game& game, const Account& account) {
-  std::vector<Account*> peers = game.accounts();
-  std::erase_if(peers, [&](Account* peer) { return peer->id == account.id || peer->tutorial.step != TeachStep::Done; });
-  std::ranges::stable_sort(peers, {}, [&](Account* peer) { return std::abs(peer->level - account.level); });
-  return peers;
+std::vector<Account*> nearestOthers(Game& game, const Account& account, Game::Circle circle, std::size_t count,
+                                    const std::function<bool(const Account&)>& accept) {
+  std::vector<Account*> others;
+  if (count == 0) return others;
+  game.visitByLevel(circle, account.level, [&](Account& other) {
+    if (other.id != account.id && (!accept || accept(other))) others.push_back(&other);
+    return others.size() < count;
+  });
+  return others;
 }
 
 Items settleRaid(Game& game, const Account& raider, Account& defender, bool raiderWon) {

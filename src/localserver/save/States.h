@@ -32,6 +32,12 @@ class States {
     return *static_cast<T*>(opened.state.get());
   }
 
+  // Whether it was ever stored or opened.
+  template <State T>
+  bool has() const {
+    return mOpened.contains(T::kKey) || mStored->contains(T::kKey);
+  }
+
   NetObjectPtr write() const {
     const NetObjectPtr object = makeObject();
     object->merge(*mStored);

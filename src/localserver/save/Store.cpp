@@ -13,9 +13,30 @@ namespace {
 constexpr int kApplicationId = 0x56656c6b;  // "Velk"
 constexpr int kBusyTimeoutMs = 2000;
 
+// Saves of the first version hold the accounts' records alone. The second adds the keys; its records get them when
+// the game first opens it.
+constexpr int kKeyedVersion = 1;
+constexpr const char* kKeyColumns[] = {"level INTEGER",    "peer INTEGER", "computer INTEGER", "raidScore INTEGER",
+                                       "fightExp INTEGER", "name BLOB",    "named INTEGER"};
+constexpr const char* kIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS peers_by_level ON accounts (peer, level, id)",
+    "CREATE INDEX IF NOT EXISTS computer_by_level ON accounts (computer, level, id)",
+    "CREATE INDEX IF NOT EXISTS peers_by_raids ON accounts (peer, raidScore DESC, id)",
+    "CREATE INDEX IF NOT EXISTS accounts_by_fights ON accounts (fightExp DESC, id)",
+    "CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (named, name)",
+};
+
 const char* nameOf(Store::Table table) {
   constexpr const char* kNames[] = {"accounts", "transient"};
   return kNames[static_cast<int>(table)];
+}
+
+const char* columnOf(Store::Circle circle) { return circle == Store::Circle::Peers ? "peer" : "computer"; }
+
+std::vector<int> numbersOf(const std::vector<std::string>& rows) {
+  std::vector<int> numbers;
+  for (const std::string& row : rows) numbers.push_back(std::atoi(row.c_str()));
+  return numbers;
 }
 
 }  // namespace
@@ -52,6 +73,11 @@ void Store::prepare() {
   run("BEGIN IMMEDIATE");
   run(fmt::format("PRAGMA application_id = {}", kApplicationId));
   run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, login BLOB UNIQUE, data BLOB)");
+  if (number("PRAGMA user_version") < kKeyedVersion) {
+    for (const char* column : kKeyColumns) run(fmt::format("ALTER TABLE accounts ADD COLUMN {}", column));
+    run(fmt::format("PRAGMA user_version = {}", kKeyedVersion));
+  }
+  for (const char* index : kIndexes) run(index);
   run("CREATE TEMP TABLE transient (id INTEGER PRIMARY KEY, data BLOB)");
   run("COMMIT");
 }
@@ -86,19 +112,65 @@ void Store::write(Table table, int id, const NetObject& record) {
       {encodeObject(record)});
 }
 
+// The keys follow from the record, so an unchanged record with keys has the right ones.
+void Store::writeAccount(int id, const NetObject& record, const AccountKeys& keys) {
+  run(fmt::format("UPDATE accounts SET data = ?1, level = {}, peer = {}, computer = {}, raidScore = {}, fightExp = {}, "
+                  "name = ?2, named = {} WHERE id = {} AND (data IS NOT ?1 OR level IS NULL)",
+                  keys.level, int{keys.peer}, int{keys.computerRun}, keys.raidScore, keys.bestFightExp, int{keys.named},
+                  id),
+      {encodeObject(record), keys.name});
+}
+
 int Store::addAccount(const std::string& login) {
   return number("INSERT INTO accounts (login) VALUES (?) RETURNING id", {login});
 }
 
 int Store::findAccount(const std::string& login) { return number("SELECT id FROM accounts WHERE login = ?", {login}); }
 
-std::vector<int> Store::accountIds() {
-  std::vector<int> ids;
-  for (const std::string& id : run("SELECT id FROM accounts ORDER BY id")) ids.push_back(std::atoi(id.c_str()));
-  return ids;
+std::vector<int> Store::accountsWithoutKeys() { return numbersOf(run("SELECT id FROM accounts WHERE level IS NULL")); }
+
+std::optional<int> Store::nextLevel(Circle circle, int from, bool upwards) {
+  const auto rows = run(fmt::format("SELECT level FROM accounts WHERE {} = 1 AND level {} {} ORDER BY level {} LIMIT 1",
+                                    columnOf(circle), upwards ? ">=" : "<=", from, upwards ? "ASC" : "DESC"));
+  if (rows.empty()) return std::nullopt;
+  return std::atoi(rows.front().c_str());
 }
 
-std::vector<std::string> Store::run(const std::string& sql, const std::vector<std::string>& blobs) {
+std::vector<int> Store::accountsAtLevel(Circle circle, int level, int afterId, int count) {
+  return numbersOf(
+      run(fmt::format("SELECT id FROM accounts WHERE {} = 1 AND level = {} AND id > {} ORDER BY id LIMIT {}",
+                      columnOf(circle), level, afterId, count)));
+}
+
+// Straight from the keys, since a ranking shows no more of an account than they hold.
+std::vector<Ranked> Store::best(Ranking ranking, int count) {
+  constexpr int kColumns = 4;
+  constexpr const char* kQueries[] = {
+      "SELECT id, name, level, raidScore FROM accounts WHERE peer = 1 ORDER BY raidScore DESC, id LIMIT {}",
+      "SELECT id, name, level, fightExp FROM accounts WHERE fightExp > 0 ORDER BY fightExp DESC, id LIMIT {}"};
+  const auto cells = run(fmt::format(fmt::runtime(kQueries[static_cast<int>(ranking)]), count), {}, kColumns);
+  std::vector<Ranked> ranked;
+  for (std::size_t row = 0; row + kColumns <= cells.size(); row += kColumns) {
+    ranked.push_back({std::atoi(cells[row].c_str()), cells[row + 1], std::atoi(cells[row + 2].c_str()),
+                      std::atoi(cells[row + 3].c_str())});
+  }
+  return ranked;
+}
+
+// Two ranges of one index each: those with more, and the older ones with as much.
+int Store::countAhead(Ranking ranking, int id, int score) {
+  const std::string among = ranking == Ranking::RaidScore ? "peer = 1 AND raidScore" : "fightExp";
+  return number(
+      fmt::format("SELECT (SELECT count(*) FROM accounts WHERE {0} > {1} AND id != {2}) + "
+                  "(SELECT count(*) FROM accounts WHERE {0} = {1} AND id < {2})",
+                  among, score, id));
+}
+
+bool Store::isNameTaken(const std::string& name) {
+  return number("SELECT EXISTS (SELECT 1 FROM accounts WHERE named = 1 AND name = ?)", {name}) != 0;
+}
+
+std::vector<std::string> Store::run(const std::string& sql, const std::vector<std::string>& blobs, int columns) {
   std::vector<std::string> rows;
   if (!mError.empty()) return rows;
 
@@ -108,8 +180,10 @@ std::vector<std::string> Store::run(const std::string& sql, const std::vector<st
     int slot = 0;
     for (const std::string& blob : blobs) sqlite3_bind_blob64(statement, ++slot, blob.data(), blob.size(), nullptr);
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
-      rows.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
+      for (int column = 0; column < columns; ++column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        rows.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, column));
+      }
     }
   }
   if (result != SQLITE_DONE) fail(sqlite3_errmsg(mDatabase));

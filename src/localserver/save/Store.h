@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,25 @@ struct sqlite3;
 namespace velk::server {
 
 constexpr char kSaveFileName[] = "save.sqlite";
+
+// What accounts are found and ordered by, kept in columns beside each record.
+struct AccountKeys {
+  int level = 0;
+  bool peer = false;  // past the tutorial
+  bool computerRun = false;
+  int raidScore = 0;
+  int bestFightExp = 0;
+  std::string name;
+  bool named = false;  // the name is the player's choice
+};
+
+// A line of a ranking.
+struct Ranked {
+  int id = 0;
+  std::string name;
+  int level = 0;
+  int score = 0;
+};
 
 class Store {
  public:
@@ -27,21 +47,38 @@ class Store {
   bool commit();
   void rollBack();
 
+  // Who the account lists walk through: players past the tutorial, or the computer's.
+  enum class Circle { Peers, ComputerRun };
+  // Peers by raid score, or every account by its best fight; the best first, and the oldest of equals.
+  enum class Ranking { RaidScore, FightExp };
+
   // Null when there is no such record.
   NetObjectPtr read(Table table, int id);
   void write(Table table, int id, const NetObject& record);
+  void writeAccount(int id, const NetObject& record, const AccountKeys& keys);
 
   int addAccount(const std::string& login);
   // 0 when there is none.
   int findAccount(const std::string& login);
-  std::vector<int> accountIds();
+  // Those of an older save, which have no keys yet.
+  std::vector<int> accountsWithoutKeys();
+
+  // The level nearest to `from` that someone of the circle has, going up from it (`from` included) or down.
+  std::optional<int> nextLevel(Circle circle, int from, bool upwards);
+  // Ids of the circle at one level, in order, after `afterId`.
+  std::vector<int> accountsAtLevel(Circle circle, int level, int afterId, int count);
+  // The first of a ranking; the fight ranking leaves out those without a fight.
+  std::vector<Ranked> best(Ranking ranking, int count);
+  // How many others come before an account of that score in the ranking.
+  int countAhead(Ranking ranking, int id, int score);
+  bool isNameTaken(const std::string& name);
 
  private:
   Store() = default;
 
   void prepare();
-  // The first column of every row. A failure is remembered in mError.
-  std::vector<std::string> run(const std::string& sql, const std::vector<std::string>& blobs = {});
+  // The first `columns` columns of every row, one row after the other. A failure is remembered in mError.
+  std::vector<std::string> run(const std::string& sql, const std::vector<std::string>& blobs = {}, int columns = 1);
   int number(const std::string& sql, const std::vector<std::string>& blobs = {});
   void fail(const std::string& reason);
 

@@ -101,24 +101,25 @@ TEST(Recharge, IsCreditedOnceOnTheSecondPollAndTheFirstBringsTheGift) {
 
 TEST(Recharge, PollingEndsWithARefusalACancelledPaymentOrTheHub) {
   auto player = shopper(0);
-  const auto expectNoMorePolls = [&player] {
+  const auto expectNoMorePolls = [&player](int ingots) {
     const int sent = player.wire().count("Chong");
     player.wait(12);
     EXPECT_EQ(player.wire().count("Chong"), sent);
     EXPECT_FALSE(player.user().mSvrWait);
-    EXPECT_EQ(player.user().GetItemNum(ITEM_YUANBAO), 0);
+    EXPECT_EQ(player.user().GetItemNum(ITEM_YUANBAO), ingots);
   };
   player.wire().editRequest("Chong", [](NetObject& order) { order.put("p5", "forged"); });
   player.tap("btnLong").tap("btnPack0");
-  expectNoMorePolls();
+  expectNoMorePolls(0);
 
   player.tap("btnPack0").wait(1);
   HostCallbacks::payCallBackFail("");
-  expectNoMorePolls();
+  expectNoMorePolls(0);
 
+  // The server has credited the placed order on its own, and the board's role record shows it.
   player.tap("btnPack0").tap("btnShopClose").tap("btnXiangyao").waitForState(GAME_STAT_FB);
   HostCallbacks::payCallBackFail("");
-  expectNoMorePolls();
+  expectNoMorePolls(60);
 }
 
 TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {

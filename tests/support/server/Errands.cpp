@@ -26,7 +26,7 @@ Cast findCast() {
   server.preset(kTestLogin, errandRunner());
   server.transact([&](Game& game) {
     const Account& me = *game.accountOf(kTestLogin);
-    const Account& rival = *peersOf(game, me).front();
+    const Account& rival = *nearestOthers(game, me, Game::Circle::Peers, 1).front();
     cast = {me.heroes.front().id, starStoneOf(me.heroes.front()), me.heroes.back().id, rival.id, rival.leader()->id};
   });
   return cast;

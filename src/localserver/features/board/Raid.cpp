@@ -9,15 +9,22 @@ namespace {
 
 constexpr std::size_t kRivalsToChooseFrom = 3;
 constexpr int kBaseScore = 10;
+// No level is lower, so the nearest to it are the weakest.
+constexpr int kLowestLevel = 0;
 
 // One of the nearest in level and never the same twice running; the weakest for the tutorial's raid.
 const Account* chooseRival(Game& game, const Account& raider) {
-  std::vector<Account*> rivals = peersOf(game, raider);
-  std::erase_if(rivals, [&](const Account* rival) { return rival->id == raider.state<Run>().rival; });
-  if (rivals.empty()) return nullptr;
-  if (!raider.tutorial.raid) return std::ranges::min(rivals, {}, &Account::level);
-  rivals.resize(std::min(rivals.size(), kRivalsToChooseFrom));
-  return game.dice().pick(rivals);
+  const auto isNew = [&](const Account& rival) { return rival.id != raider.state<Run>().rival; };
+  if (!raider.tutorial.raid) {
+    const Account* weakest = nullptr;
+    game.visitByLevel(Game::Circle::Peers, kLowestLevel, [&](const Account& rival) {
+      if (rival.id != raider.id && isNew(rival)) weakest = &rival;
+      return !weakest;
+    });
+    return weakest;
+  }
+  const std::vector<Account*> rivals = nearestOthers(game, raider, Game::Circle::Peers, kRivalsToChooseFrom, isNew);
+  return rivals.empty() ? nullptr : game.dice().pick(rivals);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr int kMinutesToFirstRaid = 10;
 constexpr int kFewestMinutesBetweenRaids = 40;
 constexpr int kMostMinutesBetweenRaids = 180;
 constexpr std::size_t kRaidersToChooseFrom = 3;
-constexpr std::size_t kRanksShown = 50;
+constexpr int kRanksShown = 50;
 
 constexpr std::pair<const char*, int> kSecondsPerUnit[] = {{"Year", 365 * 86400}, {"Month", 30 * 86400}, {"Day", 86400},
                                                            {"Hour", 3600},        {"Min", 60},           {"Sec", 1}};
@@ -79,10 +79,8 @@ void sufferDueRaid(Game& game, Account& account) {
   Dice& dice = game.dice();
   threat.postpone(dice.between(kFewestMinutesBetweenRaids, kMostMinutesBetweenRaids));
 
-  std::vector<Account*> rivals = peersOf(game, account);
-  std::erase_if(rivals, [](const Account* rival) { return !rival->computerRun; });
+  const std::vector<Account*> rivals = nearestOthers(game, account, Game::Circle::ComputerRun, kRaidersToChooseFrom);
   if (rivals.empty()) return;
-  rivals.resize(std::min(rivals.size(), kRaidersToChooseFrom));
   const Account& raider = *dice.pick(rivals);
   settleRaid(game, raider, account, dice.chance(chanceToRob(raider, account)));
 }
@@ -97,13 +95,14 @@ Reply useDefenseLog(Request& request) {
 
 Reply listRaidRanks(Request& request) {
   Account& me = request.me();
-  std::vector<Account*> players = peersOf(request.game, me);
-  players.push_back(&me);
-  std::ranges::sort(players, {}, [](const Account* player) { return std::pair(-player->raidScore, player->id); });
-  const auto place = static_cast<int>(std::ranges::find(players, &me) - players.begin());
-  players.resize(std::min(players.size(), kRanksShown));
-  const auto entry = [](const Account* player) {
-    return makeObject({{"Name", player->name}, {"Lv", player->level}, {"MaxPkDot", std::int64_t{player->raidScore}}});
+  std::vector<Ranked> players = request.game.best(Game::Ranking::RaidScore, kRanksShown + 1);
+  std::erase_if(players, [&](const Ranked& player) { return player.id == me.id; });
+  // The player has a place whether he is past the tutorial or not.
+  const int place = request.game.countAhead(Game::Ranking::RaidScore, me);
+  if (place < kRanksShown) players.insert(players.begin() + place, Ranked{me.id, me.name, me.level, me.raidScore});
+  players.resize(std::min(players.size(), std::size_t{kRanksShown}));
+  const auto entry = [](const Ranked& player) {
+    return makeObject({{"Name", player.name}, {"Lv", player.level}, {"MaxPkDot", std::int64_t{player.score}}});
   };
   return makeObject({{"HeroPos", place}, {"List", makeArray(players, entry)}});
 }

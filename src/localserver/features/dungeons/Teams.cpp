@@ -110,16 +110,16 @@ bool unseat(Game& game, int accountId) {
 
 // The computer-run player outside the team whose level suits its dungeon best.
 const Account* computerMateFor(Game& game, const Team& team) {
-  std::vector<Account*> free = game.accounts();
-  std::erase_if(free, [&](Account* account) { return !account->computerRun || team.has(account->id); });
-  const int level = findTeamDungeon(team.dungeon)->level;
-  const auto best = std::ranges::min_element(free, {}, [&](Account* mate) { return std::abs(mate->level - level); });
-  return best == free.end() ? nullptr : *best;
+  const Account* mate = nullptr;
+  game.visitByLevel(Game::Circle::ComputerRun, findTeamDungeon(team.dungeon)->level, [&](const Account& candidate) {
+    if (!team.has(candidate.id)) mate = &candidate;
+    return !mate;
+  });
+  return mate;
 }
 
 bool isAnybodyElseOnline(Game& game, const Team& team) {
-  return std::ranges::any_of(game.accounts(),
-                             [&](Account* other) { return game.isOnline(other->id) && !team.has(other->id); });
+  return std::ranges::any_of(game.online(), [&](int id) { return !team.has(id); });
 }
 
 // The last seat is kept for a real player while there is one who could take it.
