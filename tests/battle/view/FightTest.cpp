@@ -234,13 +234,30 @@ TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
   }
 }
 
-TEST_F(Fight, TheExperienceGainedFitsItsPanel) {
+TEST_F(Fight, TheExperienceGainedAndTheRankFitTheirPanel) {
   open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
   playFight(player);
-  for (const int gain : {123'456, 12'345'678, 123'456'789}) {
-    player.user().GetRoleData()->merge(*makeObject({{"Lv", 3}, {"TeamExp", 40}, {"AddTeamExp", gain}}));
+  const struct {
+    int gain, rank, lastRank;
+  } cases[] = {{2'147'483'647, 999'999'999, 0},
+               {123'456, 1'234'567, 9'876'543},
+               {12'345'678, 12'345'678, 99'999'999},
+               {123'456'789, 123'456'789, 1}};
+  const Ui rankings = player.widget("btnRankings");
+  for (const auto& each : cases) {
+    player.user().GetRoleData()->merge(*makeObject(
+        {{"Lv", 3}, {"TeamExp", 40}, {"AddTeamExp", each.gain}, {"Rank", each.rank}, {"LastRank", each.lastRank}}));
     fight->SetFightScore();
     expectInside(player.widget("labelFightScore"), player.widget("paneTeamLv"));
+    // In a row, left of the button.
+    float left = player.widget("labelTop").worldBounds().x;
+    for (const char* part : {"labelTop", "imgUp", "labelUp"}) {
+      if (!player.shown(part)) continue;
+      const Rect bounds = player.widget(part).worldBounds();
+      EXPECT_GE(bounds.x, left - 0.5f) << part << " " << each.rank;
+      EXPECT_LE(bounds.right(), rankings.worldBounds().x) << part << " " << each.rank;
+      left = bounds.right();
+    }
   }
   player.wait(2).screenshot("fight-large-score");
   leaveFight(player);
