@@ -214,6 +214,31 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
   leaveFight(player);
 }
 
+// The server takes names of 18 characters, and any level or gain.
+TEST_F(Fight, TheRankListKeepsItsColumnsApart) {
+  open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
+  playFight(player);
+  player.wait(2).tap("paneRank");
+  fight->SetMongenRank(makeObject({{"Id", IntArray{1, 2, 3, 4}},
+                                   {"Name", StringArray{"WWWWWWWWWWWWWWWWWW", "齐天大圣美猴王孙悟空行者斗战胜佛齐天",
+                                                        "Wukong", "Great Sage 🐒 WWWWW"}},
+                                   {"Lv", IntArray{1'234'567, 12'345'678, 123'456'789, 2'147'483'647}},
+                                   {"AddTeamExp", IntArray{2'147'483'647, 123'456'789, 12'345'678, 1'234'567}}}));
+  player.wait(1).screenshot("fight-ranks-large");
+  for (int i = 0; i < 4; ++i) {
+    const Ui row = player.widget(fmt::format("paneRank{}", i));
+    const std::vector<Ui> parts = row.children();
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+      expectInside(*part, row);
+      for (auto other = parts.begin(); other != part; ++other) {
+        EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
+            << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
+      }
+    }
+  }
+  player.tap("btnClose");
+}
+
 // Each list of rewards is centred on its own. The server may send more than the panel has room for.
 TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
   const auto list = [](int items) {
