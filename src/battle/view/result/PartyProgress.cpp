@@ -45,6 +45,8 @@ void PartyProgress::SetFightScore() {
   showRank();
 }
 
+void PartyProgress::stopWaiting() { mEndLayout["imgLoading"].stopActions().opacity(0); }
+
 void PartyProgress::showRank() {
   const int rank = mUser.GetRoleData()->intOr("Rank");
   const int lastRank = mUser.GetRoleData()->intOr("LastRank");
