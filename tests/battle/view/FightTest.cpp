@@ -263,17 +263,22 @@ TEST_F(Fight, TheExperienceGainedAndTheRankFitTheirPanel) {
   open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
   playFight(player);
   const struct {
-    int gain, rank, lastRank;
-  } cases[] = {{2'147'483'647, 999'999'999, 0},
-               {123'456, 1'234'567, 9'876'543},
-               {12'345'678, 12'345'678, 99'999'999},
-               {123'456'789, 123'456'789, 1}};
+    int level, gain, rank, lastRank;
+  } cases[] = {{3, 2'147'483'647, 999'999'999, 0},
+               {1'234'567, 123'456, 1'234'567, 9'876'543},
+               {12'345'678, 12'345'678, 12'345'678, 99'999'999},
+               {123'456'789, 123'456'789, 123'456'789, 1}};
   const Ui rankings = player.widget("btnRankings");
   for (const auto& each : cases) {
-    player.user().GetRoleData()->merge(*makeObject(
-        {{"Lv", 3}, {"TeamExp", 40}, {"AddTeamExp", each.gain}, {"Rank", each.rank}, {"LastRank", each.lastRank}}));
+    player.user().GetRoleData()->merge(*makeObject({{"Lv", each.level},
+                                                    {"TeamExp", 40},
+                                                    {"AddTeamExp", each.gain},
+                                                    {"Rank", each.rank},
+                                                    {"LastRank", each.lastRank}}));
     fight->SetFightScore();
     expectInside(player.widget("labelFightScore"), player.widget("paneTeamLv"));
+    EXPECT_LE(player.widget("labelFightEndLv").worldBounds().right(), player.widget("labelExpGained").worldBounds().x)
+        << each.level;
     // In a row, left of the button.
     float left = player.widget("labelTop").worldBounds().x;
     for (const char* part : {"labelTop", "imgUp", "labelUp"}) {
