@@ -259,6 +259,31 @@ TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
   }
 }
 
+TEST_F(Fight, LargeLevelsKeepToTheirRowsOfTheLevelUpPanel) {
+  open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
+  playFight(player);
+  for (const int level : {1'234'567, 12'345'678, 123'456'789, 2'147'483'646}) {
+    player.user().GetRoleData()->merge(
+        *makeObject({{"OldLv", level}, {"OldTeamExp", 0}, {"Lv", level + 1}, {"TeamExp", 0}, {"AddTeamExp", 1}}));
+    fight->SetFightScore();
+    player.waitFor("btnTeamLevelOk");
+    for (const char* figure : {"labelOldLv", "labelNowLv"}) {
+      const Ui row = player.widget(figure).parent();
+      const std::vector<Ui> parts = row.children();
+      for (auto part = parts.begin(); part != parts.end(); ++part) {
+        expectInside(*part, row);
+        for (auto other = parts.begin(); other != part; ++other) {
+          EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
+              << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
+        }
+      }
+    }
+    if (level == 123'456'789) player.wait(1).screenshot("fight-level-up-large");
+    player.tap("btnTeamLevelOk").waitGone("btnTeamLevelOk");
+  }
+  leaveFight(player);
+}
+
 TEST_F(Fight, TheExperienceGainedAndTheRankFitTheirPanel) {
   open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
   playFight(player);
