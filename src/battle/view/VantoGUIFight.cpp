@@ -48,7 +48,7 @@ void VantoGUIFight::SetFightScore() {
 }
 
 void VantoGUIFight::freeFightEnd() {
-  if (mScreen) mScreen->result.freeOk();
+  if (mScreen) mScreen->result.freeFightEnd();
 }
 
 void VantoGUIFight::SetMongenRank(const NetObjectPtr& reply) {

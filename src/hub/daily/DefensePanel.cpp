@@ -11,6 +11,8 @@ using namespace GameTools;
 namespace {
 
 constexpr int kRobbed = 1;
+// "Item0" and "Item1".
+constexpr int kLossSlots = 2;
 constexpr float kLineStep = 32;
 constexpr float kLevelScale = 0.6f;
 constexpr float kSecondsBetweenGains = 2;
@@ -28,7 +30,7 @@ std::string howLongAgo(const NetObjectPtr& raid, const CUserData& user) {
 }
 
 void addLosses(ItemLine line, const NetObjectPtr& raid) {
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kLossSlots; ++i) {
     const int item = GetSfsInt(raid, fmt::format("Item{}Id", i));
     const int count = GetSfsInt(raid, fmt::format("Item{}Num", i));
     if (item >= 0 && count != 0) line.add(item, count);
@@ -80,7 +82,7 @@ void DefensePanel::fillCard(const Ui& card, const NetObjectPtr& raid) {
 
   const int enemy = GetSfsInt(raid, "EnemyId");
   addCardButton(card, "btnFuchou", "img/ui_625.png").onClick([this, enemy] { menuFuchouCallback(enemy); });
-  if (result == kRobbed) addLosses(ItemLine(card, cursor.x, user().text(TEXT_LOST_ITEMS)), raid);
+  if (result == kRobbed) addLosses(ItemLine(card, cursor.x, user().text(TEXT_LOST_ITEMS), kLossSlots), raid);
 }
 
 void DefensePanel::menuFuchouCallback(int enemy) {

@@ -1,5 +1,7 @@
 #include "hub/daily/ListRows.h"
 
+#include <algorithm>
+
 #include "core/CUserData.h"
 
 namespace velk {
@@ -10,6 +12,9 @@ constexpr float kCardPitch = 215;
 constexpr float kNameIndent = 8;
 constexpr float kItemScale = 0.5f;
 constexpr float kCountScale = 1.2f;
+constexpr float kItemGap = 20;
+// Where the items of a line end: inside the card's frame.
+constexpr float kLineEnd = 20;
 
 }  // namespace
 
@@ -45,22 +50,29 @@ Ui addCardButton(const Ui& card, std::string_view name, std::string_view titlePi
   return button.position(actionColumn(card), card.height() * 0.45f);
 }
 
-ItemLine::ItemLine(const Ui& card, float x, std::string_view caption) : mCard(card), mCursor(x, card.height() * 0.2f) {
+ItemLine::ItemLine(const Ui& card, float x, std::string_view caption, int items)
+    : mCard(card), mCursor(x, card.height() * 0.2f), mEnd(card.width() - kLineEnd), mItemsLeft(std::max(items, 1)) {
   mCursor.x += card.add(Ui::makeLabel(caption, 24, kCardInk)).anchor(0, 0.5f).position(mCursor).width();
 }
 
 void ItemLine::add(int item, int count, std::string_view sign) {
   const Ui image = mCard.add(CUserData::GetItemImg(item)).scale(kItemScale).position(mCursor);
   const float halfImage = image.width() * kItemScale / 2;
+  // This item's share of what is left of the line, with the gap after it.
+  const float share = (mEnd + kItemGap - (mCursor.x - halfImage)) / static_cast<float>(mItemsLeft);
+  mItemsLeft = std::max(mItemsLeft - 1, 1);
+  float room = share - 2 * halfImage - kItemGap;
   mCursor.x += halfImage;
   if (!sign.empty()) {
     const Ui mark = mCard.add(Ui::makeImage(sign)).scale(kCountScale);
     const float reach = 4 + mark.width() / 2;
     mark.position(mCursor.x + reach, mCursor.y);
     mCursor.x += 2 * reach;
+    room -= 2 * reach;
   }
   const Ui digits = mCard.add(Ui::makeDigits(count, "img/ui_587.png", {10, 18})).anchor(0, 0.5f).scale(kCountScale);
-  mCursor.x += digits.position(mCursor).width() + halfImage + 20;
+  digits.atMost(std::max(room, 0.f) / kCountScale).position(mCursor);
+  mCursor.x += digits.width() * kCountScale + halfImage + kItemGap;
 }
 
 }  // namespace velk

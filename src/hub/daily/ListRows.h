@@ -24,10 +24,11 @@ Ui makeCardDigits(int number);
 float actionColumn(const Ui& card);
 Ui addCardButton(const Ui& card, std::string_view name, std::string_view titlePicture);
 
-// The line at the foot of a card: a caption and then items with their counts.
+// The line at the foot of a card: a caption and then items with their counts. Each of at most `items` items has an
+// equal share of what is left of the card, and a count shrinks to stay in it.
 class ItemLine {
  public:
-  ItemLine(const Ui& card, float x, std::string_view caption);
+  ItemLine(const Ui& card, float x, std::string_view caption, int items);
 
   // With a `sign` picture between the item and its count, if one is given.
   void add(int item, int count, std::string_view sign = {});
@@ -35,6 +36,8 @@ class ItemLine {
  private:
   Ui mCard;
   Vec2 mCursor;
+  float mEnd;
+  int mItemsLeft;
 };
 
 }  // namespace velk

@@ -86,8 +86,8 @@ void MissionPanel::fillCard(const Ui& card, const NetObjectPtr& mission, Set set
 
   addProgress(card, mission, set);
 
-  ItemLine rewards(card, title.x, user().text(TEXT_REWARDS));
   const std::vector<int> numbers = StrToVector(GetSfsString(mission, "Reward"), ';');
+  ItemLine rewards(card, title.x, user().text(TEXT_REWARDS), static_cast<int>(numbers.size() / 2));
   for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) rewards.add(numbers[i], numbers[i + 1], "img/ui_588.png");
 }
 

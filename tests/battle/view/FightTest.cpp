@@ -214,6 +214,31 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
   leaveFight(player);
 }
 
+// The server takes names of 18 characters, and any level or gain.
+TEST_F(Fight, TheRankListKeepsItsColumnsApart) {
+  open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
+  playFight(player);
+  player.wait(2).tap("paneRank");
+  fight->SetMongenRank(makeObject({{"Id", IntArray{1, 2, 3, 4}},
+                                   {"Name", StringArray{"WWWWWWWWWWWWWWWWWW", "齐天大圣美猴王孙悟空行者斗战胜佛齐天",
+                                                        "Wukong", "Great Sage 🐒 WWWWW"}},
+                                   {"Lv", IntArray{1'234'567, 12'345'678, 123'456'789, 2'147'483'647}},
+                                   {"AddTeamExp", IntArray{2'147'483'647, 123'456'789, 12'345'678, 1'234'567}}}));
+  player.wait(1).screenshot("fight-ranks-large");
+  for (int i = 0; i < 4; ++i) {
+    const Ui row = player.widget(fmt::format("paneRank{}", i));
+    const std::vector<Ui> parts = row.children();
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+      expectInside(*part, row);
+      for (auto other = parts.begin(); other != part; ++other) {
+        EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
+            << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
+      }
+    }
+  }
+  player.tap("btnClose");
+}
+
 // Each list of rewards is centred on its own. The server may send more than the panel has room for.
 TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
   const auto list = [](int items) {
@@ -234,13 +259,60 @@ TEST_F(Fight, EachListOfLevelRewardsIsCentredOnItsOwn) {
   }
 }
 
-TEST_F(Fight, TheExperienceGainedFitsItsPanel) {
+TEST_F(Fight, LargeLevelsKeepToTheirRowsOfTheLevelUpPanel) {
   open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
   playFight(player);
-  for (const int gain : {123'456, 12'345'678, 123'456'789}) {
-    player.user().GetRoleData()->merge(*makeObject({{"Lv", 3}, {"TeamExp", 40}, {"AddTeamExp", gain}}));
+  for (const int level : {1'234'567, 12'345'678, 123'456'789, 2'147'483'646}) {
+    player.user().GetRoleData()->merge(
+        *makeObject({{"OldLv", level}, {"OldTeamExp", 0}, {"Lv", level + 1}, {"TeamExp", 0}, {"AddTeamExp", 1}}));
+    fight->SetFightScore();
+    player.waitFor("btnTeamLevelOk");
+    for (const char* figure : {"labelOldLv", "labelNowLv"}) {
+      const Ui row = player.widget(figure).parent();
+      const std::vector<Ui> parts = row.children();
+      for (auto part = parts.begin(); part != parts.end(); ++part) {
+        expectInside(*part, row);
+        for (auto other = parts.begin(); other != part; ++other) {
+          EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
+              << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
+        }
+      }
+    }
+    if (level == 123'456'789) player.wait(1).screenshot("fight-level-up-large");
+    player.tap("btnTeamLevelOk").waitGone("btnTeamLevelOk");
+  }
+  leaveFight(player);
+}
+
+TEST_F(Fight, TheExperienceGainedAndTheRankFitTheirPanel) {
+  open(fightOf({{.slot = 1}, {.slot = 7, .role = 9, .health = 10}}), false);
+  playFight(player);
+  const struct {
+    int level, gain, rank, lastRank;
+  } cases[] = {{3, 2'147'483'647, 999'999'999, 0},
+               {1'234'567, 123'456, 1'234'567, 9'876'543},
+               {12'345'678, 12'345'678, 12'345'678, 99'999'999},
+               {123'456'789, 123'456'789, 123'456'789, 1}};
+  const Ui rankings = player.widget("btnRankings");
+  for (const auto& each : cases) {
+    player.user().GetRoleData()->merge(*makeObject({{"Lv", each.level},
+                                                    {"TeamExp", 40},
+                                                    {"AddTeamExp", each.gain},
+                                                    {"Rank", each.rank},
+                                                    {"LastRank", each.lastRank}}));
     fight->SetFightScore();
     expectInside(player.widget("labelFightScore"), player.widget("paneTeamLv"));
+    EXPECT_LE(player.widget("labelFightEndLv").worldBounds().right(), player.widget("labelExpGained").worldBounds().x)
+        << each.level;
+    // In a row, left of the button.
+    float left = player.widget("labelTop").worldBounds().x;
+    for (const char* part : {"labelTop", "imgUp", "labelUp"}) {
+      if (!player.shown(part)) continue;
+      const Rect bounds = player.widget(part).worldBounds();
+      EXPECT_GE(bounds.x, left - 0.5f) << part << " " << each.rank;
+      EXPECT_LE(bounds.right(), rankings.worldBounds().x) << part << " " << each.rank;
+      left = bounds.right();
+    }
   }
   player.wait(2).screenshot("fight-large-score");
   leaveFight(player);

@@ -463,6 +463,10 @@ TEST(BoardFaults, ARefusedReportOfADefeatStillLinksToTheHub) {
   player.waitUntil([&] { return player.tapAt({320, 600}), bool(fightOnScreen()); }, 20);
   EXPECT_EQ(playFight(player), FIGHT_RESULT_LOSE);
   player.waitUntil([&] { return player.canTap("btnFightEndOk"); }).wait(1).screenshot("board-refused-defeat");
+  // No score is coming, so nothing says that one is awaited.
+  const Ui spinner = player.widget("imgLoading");
+  EXPECT_EQ(spinner.opacity(), 0);
+  EXPECT_EQ(spinner.node()->actionCount(), 0);
   for (const char* link : {"btnUpgrade", "btnSkill", "btnDot", "btnQing"}) EXPECT_TRUE(player.canTap(link)) << link;
   EXPECT_EQ(player.tap("btnDot").user().GetAfterCmd(0), AFTER_CMD_XIUXIAN_DOT);
   player.waitForHub();

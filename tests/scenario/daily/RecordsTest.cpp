@@ -159,6 +159,48 @@ TEST(DefenseLog, TellsOfRivalsRaidsAndLeadsToRevenge) {
   EXPECT_EQ(player.user().roleString("EnemyName"), enemy);
 }
 
+// The foot of a card: "Lost:", then each item with its count, none over the next and all on the card.
+TEST(DefenseLog, LargeLossesKeepApartOnTheirCards) {
+  const std::pair<int, int> losses[] = {{1'234'567, 7},
+                                        {12'345'678, 12'345'678},
+                                        {123'456'789, 123'456'789},
+                                        {2'147'483'647, 2'147'483'647},
+                                        {-2'147'483'647 - 1, -2'147'483'647 - 1}};
+  const NetArrayPtr raids = makeArray(losses, [](const std::pair<int, int>& loss) {
+    return makeObject({{"Result", 1},
+                       {"EnemyName", "Bull Demon"},
+                       {"EnemyLv", 30},
+                       {"EnemyId", 2},
+                       {"Year", 0},
+                       {"Month", 0},
+                       {"Day", 0},
+                       {"Hour", 3},
+                       {"Item0Id", 10000},
+                       {"Item0Num", loss.first},
+                       {"Item1Id", 10001},
+                       {"Item1Num", loss.second}});
+  });
+  auto player = Player::inHub(traveller());
+  player.wire().answerWith("Defense", makeObject({{"code", 0}, {"p", 0}, {"List", raids}}));
+  player.tap("btnDefense").waitFor("paneNpcListOne4").wait(1).screenshot("defense-large-losses");
+  for (int i = 0; i < std::ssize(losses); ++i) {
+    const Ui card = player.widget(fmt::format("paneNpcListOne{}", i));
+    const Rect room = card.worldBounds();
+    std::vector<Rect> line;
+    for (const Ui& part : card.children()) {
+      if (part.worldBounds().center().y < room.y + 0.3f * room.height) line.push_back(part.worldBounds());
+    }
+    ASSERT_EQ(line.size(), 5u) << i;
+    // The caption ends in spaces for the first image to stand in.
+    std::ranges::sort(line, {}, &Rect::x);
+    const auto gap = [&](std::size_t k) { return line[k].x - line[k - 1].right(); };
+    EXPECT_GE(gap(2), 0) << "first count " << i;
+    EXPECT_GE(gap(3), 10) << "second item " << i;
+    EXPECT_GE(gap(4), 0) << "second count " << i;
+    EXPECT_LE(line.back().right(), room.right() - 12) << i;
+  }
+}
+
 TEST(Rankings, ShowThePlayersOwnPlace) {
   auto player = Player::inHub(traveller());
   player.server().edit(Player::kLogin, [](Account& account) { account.raidScore = 600; });

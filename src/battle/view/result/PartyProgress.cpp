@@ -15,6 +15,8 @@ namespace {
 constexpr float kGrowSeconds = 0.03f;
 // Each level takes a tap, so their number must not be whatever the server says.
 constexpr int kMostLevelsShown = 20;
+constexpr float kRankShare = 0.6f;
+constexpr float kBeforeButton = 6;
 
 // The bar is only empty or full when the experience is exactly that.
 int targetPercent(int exp, int level) {
@@ -43,17 +45,26 @@ void PartyProgress::SetFightScore() {
   showRank();
 }
 
+void PartyProgress::stopWaiting() { mEndLayout["imgLoading"].stopActions().opacity(0); }
+
 void PartyProgress::showRank() {
   const int rank = mUser.GetRoleData()->intOr("Rank");
   const int lastRank = mUser.GetRoleData()->intOr("LastRank");
+  const bool moved = lastRank > 0 && lastRank != rank;
+  const Ui arrow = mEndLayout["imgUp"];
+  if (moved) arrow.enabled(true).picture(rank < lastRank ? "img/ui_403.png" : "img/ui_413.png");
+
+  // The rank, its arrow and the change keep left of the rankings button, and the rank has the larger share.
+  const Ui button = mEndLayout["btnRankings"];
+  const float end = button.x() - scaledWidth(button) / 2 - kBeforeButton;
   const Ui place = mEndLayout["labelTop"].enabled(true).text(rank);
-  if (lastRank <= 0 || lastRank == rank) return;
-  const Ui arrow = mEndLayout["imgUp"].enabled(true).picture(rank < lastRank ? "img/ui_403.png" : "img/ui_413.png");
+  const float room = end - place.x() - (moved ? scaledWidth(arrow) : 0);
+  place.atMost((moved ? kRankShare * room : room) / place.scale().x);
+  if (!moved) return;
+
   arrow.x(place.x() + scaledWidth(place) + scaledWidth(arrow) / 2);
-  mEndLayout["labelUp"]
-      .enabled(true)
-      .x(arrow.x() + scaledWidth(arrow) / 2)
-      .text(std::abs(std::int64_t{lastRank} - rank));
+  const Ui change = mEndLayout["labelUp"].enabled(true).x(arrow.x() + scaledWidth(arrow) / 2);
+  change.text(std::abs(std::int64_t{lastRank} - rank)).atMost((end - change.x()) / change.scale().x);
 }
 
 void PartyProgress::growFrom(int level, int percent) {

@@ -14,6 +14,8 @@ class PartyProgress {
   PartyProgress(CUserData& user, Ui endLayout);
 
   void SetFightScore();
+  // The score is not coming: the spinner stops.
+  void stopWaiting();
 
  private:
   void showRank();

@@ -12,6 +12,12 @@ namespace {
 
 constexpr float kRowHeight = 40;
 constexpr float kFontSize = 24;
+constexpr float kNameLeft = 90;
+constexpr float kNameWidth = 125;
+// The level is centred under its heading and kept off the name.
+constexpr float kLevelMiddle = 240;
+constexpr float kLevelWidth = 2 * (kLevelMiddle - kNameLeft - kNameWidth) - 8;
+constexpr float kGainLeft = 300;
 
 }  // namespace
 
@@ -41,9 +47,9 @@ void RankList::SetMongenRank(const NetObjectPtr& reply) {
   list.innerSize({list.width(), (kRowHeight + RankRow::kGap) * count});
   for (int i = 0; i < count; ++i) {
     const RankRow row(list, i, kRowHeight);
-    row.write(names[i], kFontSize, 90).fitWidth(125);
-    row.write(std::to_string(levels[i]), kFontSize, 240).anchor(0.5f, 0.5f);
-    row.write(std::to_string(gains[i]), kFontSize, 300);
+    row.write(names[i], kFontSize, kNameLeft).fitWidth(kNameWidth);
+    row.write(std::to_string(levels[i]), kFontSize, kLevelMiddle).anchor(0.5f, 0.5f).fitWidth(kLevelWidth);
+    row.write(std::to_string(gains[i]), kFontSize, kGainLeft).fitWidth(row.width() - kGainLeft - 8);
   }
 }
 

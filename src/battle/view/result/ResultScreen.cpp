@@ -66,8 +66,9 @@ void ResultScreen::SetFightScore() {
   if (mProgress) mProgress->SetFightScore();
 }
 
-void ResultScreen::freeOk() {
+void ResultScreen::freeFightEnd() {
   if (mEndLayout) mEndLayout["btnFightEndOk"].usable(true);
+  if (mProgress) mProgress->stopWaiting();
 }
 
 void ResultScreen::wireLinks() {

@@ -17,7 +17,8 @@ class ResultScreen {
 
   void ShowFightEnd(int result, bool okAtOnce);
   void SetFightScore();
-  void freeOk();
+  // The score is not coming: the screen can be closed, and waits no longer.
+  void freeFightEnd();
   void SetMongenRank(const NetObjectPtr& reply) { mRankList.SetMongenRank(reply); }
 
  private:
