@@ -210,6 +210,10 @@ TEST_F(Fight, EachPartyLevelGetsItsPanel) {
                                    {"Lv", IntArray{9, 8, 7, 6}},
                                    {"AddTeamExp", IntArray{900, 800, 700, 60}}}));
   EXPECT_EQ(player.screenshot("fight-ranks").widget("svList").children().size(), 4u);
+  const IntArray many(1000, 1);
+  fight->SetMongenRank(
+      makeObject({{"Id", many}, {"Name", StringArray(1000, "Wukong")}, {"Lv", many}, {"AddTeamExp", many}}));
+  EXPECT_EQ(player.widget("svList").children().size(), 100u) << "as many as the hub's rankings";
   player.tap("btnClose");
   leaveFight(player);
 }

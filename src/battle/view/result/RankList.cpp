@@ -18,6 +18,8 @@ constexpr float kNameWidth = 125;
 constexpr float kLevelMiddle = 240;
 constexpr float kLevelWidth = 2 * (kLevelMiddle - kNameLeft - kNameWidth) - 8;
 constexpr float kGainLeft = 300;
+// The rankings panel of the hub shows as many.
+constexpr std::size_t kMostRanks = 100;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void RankList::SetMongenRank(const NetObjectPtr& reply) {
   const IntArray levels = GameTools::GetSfsIntArray(reply, "Lv");
   const IntArray gains = GameTools::GetSfsIntArray(reply, "AddTeamExp");
   const auto count = static_cast<int>(
-      std::min({GameTools::GetSfsIntArray(reply, "Id").size(), names.size(), levels.size(), gains.size()}));
+      std::min({GameTools::GetSfsIntArray(reply, "Id").size(), names.size(), levels.size(), gains.size(), kMostRanks}));
 
   const Ui list = mRankLayout["svList"].clearChildren();
   list.innerSize({list.width(), (kRowHeight + RankRow::kGap) * count});
