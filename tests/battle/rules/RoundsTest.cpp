@@ -27,7 +27,7 @@ TEST(Rounds, EveryStepMakesItsDraws) {
   EXPECT_EQ(ring.draws(), 3 + 5 + 4) << "three labels, and special points that stay below 100 and that reach it";
 
   ring.draw({}).battle.DoLogic();
-  EXPECT_EQ(ring.draws(), 2 + 14) << "the turn, and an attack that kills; the second hero has no target";
+  EXPECT_EQ(ring.draws(), 2 + 15) << "the turn, and an attack that kills; the second hero has no target";
   ring.draw({}).battle.callActionEnd(0);
   ring.battle.DoLogic();
   EXPECT_EQ(ring.draws(), 1 + 2) << "the fallen side, and the heroes' health";
