@@ -260,7 +260,7 @@ void BuffEffects::releaseSpores(int slot) {
 void BuffEffects::restore(int slot) {
   const int change = Buffs::revive(mScreen.field(), slot);
   mScreen.units[slot].rise();
-  mScreen.bars.PlayActionHpBar(slot, change, false);
+  mScreen.bars.PlayActionHpBar(slot, change);
   PlayActionNumber(mScreen, {slot, NPC_ATT_HP, change}, false);
   Audio::playEffect("sound/sb53.mp3");
 }
