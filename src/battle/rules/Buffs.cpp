@@ -246,7 +246,9 @@ std::optional<Announcement> announce(Battlefield& field, int attacker, int targe
     if (!CheckBuffInit(field, target, kind)) continue;
     // A new rock has yet to do its harm; any other new effect replaces the one that was being waited for.
     setAnimating(field, target, kind, kind == BUFF_LUOSHI);
-    return Announcement{kind, unlessInvincible(field, target, carriedChange(field, attacker, target, kind))};
+    const int from = field.unit(target).GetBuff(kind)->mFrom;
+    const int source = field.has(from) ? from : attacker;
+    return Announcement{kind, unlessInvincible(field, target, carriedChange(field, source, target, kind))};
   }
   return std::nullopt;
 }

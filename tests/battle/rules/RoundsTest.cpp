@@ -92,11 +92,12 @@ TEST(Rounds, BuffsTickAtTheEnd) {
   }
 }
 
+// The change comes from the unit that cast the buff, whichever blow happens to be shown first.
 TEST(Rounds, ABlowAnnouncesOneBuffWithItsChange) {
-  Ring ring({{}, {.slot = 6, .defence = 50}});
+  Ring ring({{}, {.slot = 1, .attack = 300}, {.slot = 6, .defence = 50}});
   for (int kind : {BUFF_DRAIN, BUFF_LUOSHI, BUFF_LEIPI}) Buffs::CalAddBuff(ring.field, 0, 6, kind, 1);
   std::vector<std::pair<int, int>> announced;
-  while (const auto buff = Buffs::announce(ring.field, 0, 6)) announced.emplace_back(buff->kind, buff->change);
+  while (const auto buff = Buffs::announce(ring.field, 1, 6)) announced.emplace_back(buff->kind, buff->change);
   EXPECT_EQ(announced, (decltype(announced){{BUFF_LEIPI, -200}, {BUFF_LUOSHI, -212}, {BUFF_DRAIN, -40}}));
 
   ring.effectChanges[BUFF_LEIPI] = -200;
