@@ -92,6 +92,34 @@ TEST(Rounds, BuffsTickAtTheEnd) {
   }
 }
 
+// Each screen shows the blows at a pace of its own, so the other side acts and buffs tick only once all are shown.
+TEST(Rounds, SidesAndTicksWaitForTheBlowsToBeShown) {
+  Ring ring({{}, {.slot = 6, .health = kSturdy}});
+  Buffs::CalAddBuff(ring.field, 0, 6, BUFF_MOGU, 1);
+  ring.playUntilRound(1);
+  ring.battle.DoLogic();
+  ring.showing = true;
+  ring.battle.callActionEnd(0);
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.battle.subStat(), FIGHT_SUB_TO_ENEMIES);
+  ring.showing = false;
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.battle.subStat(), FIGHT_SUB_WAIT);
+
+  ring.battle.callSideEnd(FIGHT_SUB_ENEMIES);
+  ring.battle.DoLogic();
+  ring.battle.DoLogic();
+  const int health = ring.att(6, NPC_ATT_HP);
+  ring.showing = true;
+  ring.battle.callActionEnd(6);
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.att(6, NPC_ATT_HP), health);
+  ring.showing = false;
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.att(6, NPC_ATT_HP), health - kSturdy / 10);
+  EXPECT_THAT(ring.played[6], ElementsAre(0));
+}
+
 // The change comes from the unit that cast the buff, whichever blow happens to be shown first.
 TEST(Rounds, ABlowAnnouncesOneBuffWithItsChange) {
   Ring ring({{}, {.slot = 1, .attack = 300}, {.slot = 6, .defence = 50}});
