@@ -42,9 +42,7 @@ void Battle::callActionEnd(int slot) {
   if (mStat != FIGHT_STAT_TURNS) return;
 
   if (!Targets::anyHeroLives(mField) || !Targets::anyEnemyLives(mField)) {
-    mListener.onNormalSpeed();
-    mEnemiesDown = !Targets::anyEnemyLives(mField);
-    enter(FIGHT_STAT_SWITCH, FIGHT_SUB_SIDE_DOWN);
+    sideFalls();
   } else if (anyPending(Side::Heroes)) {
     if (!anyPending(Side::Enemies)) enter(FIGHT_STAT_SWITCH, FIGHT_SUB_TO_HEROES);
   } else if (anyPending(Side::Enemies)) {
@@ -53,7 +51,7 @@ void Battle::callActionEnd(int slot) {
     enter(FIGHT_STAT_SWITCH, FIGHT_SUB_SIDE_DOWN);
   } else {
     enter(FIGHT_STAT_SWITCH, FIGHT_SUB_ROUND_END);
-    Buffs::CalClearBuff(mField);
+    mTicked = false;
   }
 }
 
@@ -181,23 +179,45 @@ void Battle::SetNpcActionEnd(int slot) {
   if (isSlot(slot)) mPending[slot] = mPlaying[slot] = false;
 }
 
+// A side acts once all blows of the other are shown: until then an effect may still change a unit, and it does so at
+// another moment on each screen.
 void Battle::runSwitch() {
   switch (mSubStat) {
     case FIGHT_SUB_TO_HEROES:
+      if (isShowing()) break;
       pause(kHandOverSeconds, FIGHT_SUB_HEROES);
       mListener.SetEnemyHpVisible(true);
       break;
-    case FIGHT_SUB_TO_ENEMIES: handToEnemies(); break;
-    case FIGHT_SUB_SIDE_DOWN: checkFallenSide(); break;
-    case FIGHT_SUB_ROUND_END:
-      if (isShowing()) break;
-      Buffs::CalChuFaBuff(mField);
-      mSubStat = FIGHT_SUB_NEW_ROUND;
+    case FIGHT_SUB_TO_ENEMIES:
+      if (!isShowing()) handToEnemies();
       break;
+    case FIGHT_SUB_SIDE_DOWN: checkFallenSide(); break;
+    case FIGHT_SUB_ROUND_END: endRound(); break;
     case FIGHT_SUB_NEW_ROUND:
       if (!isShowing()) changeRound();
       break;
     default: break;
+  }
+}
+
+void Battle::sideFalls() {
+  mListener.onNormalSpeed();
+  mEnemiesDown = !Targets::anyEnemyLives(mField);
+  enter(FIGHT_STAT_SWITCH, FIGHT_SUB_SIDE_DOWN);
+}
+
+// Each screen shows the round's blows at a pace of its own, and an effect may still bring one after the last action has
+// ended. Only once all are shown is the round the same on every screen: then a fallen side is seen, or the buffs tick.
+void Battle::endRound() {
+  if (isShowing()) return;
+  if (mTicked) {
+    Buffs::CalChuFaBuff(mField);
+    mSubStat = FIGHT_SUB_NEW_ROUND;
+  } else if (!Targets::anyHeroLives(mField) || !Targets::anyEnemyLives(mField)) {
+    sideFalls();
+  } else {
+    mTicked = true;
+    Buffs::CalClearBuff(mField);
   }
 }
 

@@ -66,6 +66,8 @@ class Battle {
   void SetNpcActionEnd(int slot);
 
   void runSwitch();
+  void sideFalls();
+  void endRound();
   void handToEnemies();
   void checkFallenSide();
   void changeRound();
@@ -99,6 +101,7 @@ class Battle {
   int mRoundsWithoutProgress = 0;
   std::array<bool, kSlotCount> mPending{};  // the unit's action of this round has not ended, or not begun
   std::array<bool, kSlotCount> mPlaying{};  // it is being played back
+  bool mTicked = false;                     // the buffs have ticked at this round's end
 };
 
 }  // namespace velk

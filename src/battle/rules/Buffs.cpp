@@ -53,18 +53,23 @@ int unlessInvincible(Battlefield& field, int slot, int change) {
   return CheckBuff(field, slot, BUFF_WUDI) ? 0 : change;
 }
 
-float rockDamage(Battlefield& field, int attacker, int target) {
-  const float weight = 1.5f * static_cast<float>(field.read(attacker, NPC_ATT_ATTACK));
-  const auto defence = static_cast<float>(field.read(target, NPC_ATT_DEFENCE));
+float shownShare(const Battlefield& field, int slot, float share) {
+  return static_cast<float>(field.unit(slot).GetMaxAtt(NPC_ATT_HP)) * share;
+}
+
+float rockDamage(const Battlefield& field, int attacker, int target) {
+  const float weight = 1.5f * static_cast<float>(field.peek(attacker, NPC_ATT_ATTACK));
+  const auto defence = static_cast<float>(field.peek(target, NPC_ATT_DEFENCE));
   return weight * weight / (defence + weight) + std::max(weight - defence, 0.0f);
 }
 
-int carriedChange(Battlefield& field, int attacker, int target, int kind) {
+// Worked out when the blow is shown, which each screen reaches at a moment of its own: so it draws nothing.
+int carriedChange(const Battlefield& field, int attacker, int target, int kind) {
   switch (kind) {
-    case BUFF_MOGU: return sat::toInt(-maxHealthShare(field, target, kPoisonShare));
-    case BUFF_LEIPI: return sat::mul(-2, field.read(attacker, NPC_ATT_ATTACK));
+    case BUFF_MOGU: return sat::toInt(-shownShare(field, target, kPoisonShare));
+    case BUFF_LEIPI: return sat::mul(-2, field.peek(attacker, NPC_ATT_ATTACK));
     case BUFF_LUOSHI: return sat::toInt(-rockDamage(field, attacker, target));
-    case BUFF_DRAIN: return sat::toInt(-maxHealthShare(field, target, kDrainShare));
+    case BUFF_DRAIN: return sat::toInt(-shownShare(field, target, kDrainShare));
     default: return 0;
   }
 }
@@ -241,14 +246,17 @@ std::optional<Announcement> announce(Battlefield& field, int attacker, int targe
     if (!CheckBuffInit(field, target, kind)) continue;
     // A new rock has yet to do its harm; any other new effect replaces the one that was being waited for.
     setAnimating(field, target, kind, kind == BUFF_LUOSHI);
-    return Announcement{kind, unlessInvincible(field, target, carriedChange(field, attacker, target, kind))};
+    const int from = field.unit(target).GetBuff(kind)->mFrom;
+    const int source = field.has(from) ? from : attacker;
+    return Announcement{kind, unlessInvincible(field, target, carriedChange(field, source, target, kind))};
   }
   return std::nullopt;
 }
 
+// Comes with the revival's effect, when the screen gets there: it draws nothing.
 int revive(Battlefield& field, int slot) {
-  const float restored = maxHealthShare(field, slot, kRevivalShare);
-  const int shown = sat::toInt(restored - static_cast<float>(field.read(slot, NPC_ATT_HP)));
+  const float restored = shownShare(field, slot, kRevivalShare);
+  const int shown = sat::toInt(restored - static_cast<float>(field.peek(slot, NPC_ATT_HP)));
   field.unit(slot).AddAtt(NPC_ATT_HP, sat::toInt(restored));
   return shown;
 }

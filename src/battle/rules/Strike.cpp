@@ -234,9 +234,9 @@ void Strike::takeHealth() {
   mField.mTally.mAttackAll = sat::add(mField.mTally.mAttackAll, mDamage);
 }
 
-// The book is picked by the local generator, not by the server's list.
+// With a server list the list picks the book, so that team mates agree; the local pick is still drawn first.
 void Strike::castBook() {
-  int kind = mField.unit(mAttacker).GetQiJingAttackSkillBuff(&mField.tables());
+  int kind = mField.unit(mAttacker).GetQiJingAttackSkillBuff(&mField.tables(), mField.GetSvrRand());
   if (mTeachStep == kLessonSwipeDown && isHero(mAttacker)) kind = lessonBook();
   if (isCastOnTargets(kind)) Buffs::CalAddBuff(mField, mAttacker, mTarget, kind, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "Ring.h"
 #include "battle/rules/Buffs.h"
+#include "core/model/Random.h"
 #include "core/model/Saturate.h"
 
 namespace velk {
@@ -24,6 +25,7 @@ enum Draw {
   kInvincibleRoll,
   kSpreadRoll,
   kHealthRead,
+  kBookRoll,
   kDrawsPerAttack
 };
 
@@ -75,7 +77,7 @@ TEST(Damage, EachRollTakesItsOwnNumberOfTheList) {
               ElementsAre(ActionEffect{6, NPC_ATT_HP, -(637 - 3 + 5), true, true}));
   EXPECT_EQ(ring.draws(), kDrawsPerAttack + 1);
   EXPECT_THAT(ring.draw({}).cast(0, 0), ElementsAre(ActionEffect{6, NPC_ATT_HP, 0, false, false}));
-  EXPECT_EQ(ring.draws(), kDrawsPerAttack) << "a miss reads no health";
+  EXPECT_EQ(ring.draws(), kDrawsPerAttack - 1) << "a miss reads no health and casts no book";
   EXPECT_EQ(ring.field.mTally.mAttackAll, 426 + 639);
 }
 
@@ -129,7 +131,7 @@ TEST(Damage, BuffsAndBooksChangeABlow) {
              {.slot = 6, .health = 50, .books = {BUFF_SHIDUN, BUFF_WUDI, BUFF_FUHUO}}});
   CNpc& target = ring.field.unit(6);
   EXPECT_FALSE(ring.draw({{kStoneRoll, 119}}).cast(0, 0).at(0).hit);
-  EXPECT_EQ(ring.draws(), kDrawsPerAttack - 2) << "neither the wood shield nor health";
+  EXPECT_EQ(ring.draws(), kDrawsPerAttack - 3) << "neither the wood shield nor health nor a book";
   EXPECT_FALSE(target.CheckBuff(BUFF_SKILL_SEAL));
 
   EXPECT_EQ(ring.draw({{kInvincibleRoll, 79}}).damage(0, 0), 0);
@@ -139,6 +141,20 @@ TEST(Damage, BuffsAndBooksChangeABlow) {
   target.GetBuff(BUFF_WUDI)->mRounds = CBuff::kSpent;
   EXPECT_EQ(ring.draw({{kHealthRead, 99}}).damage(0, 0), 50);
   EXPECT_TRUE(target.GetLive());
+}
+
+// Team mates must agree on the book of every blow, whatever their own generators hold.
+TEST(Damage, TheListPicksTheBookOfABlow) {
+  Ring ring({{.books = {BUFF_SKILL_SEAL, BUFF_WEAK}}, {.slot = 6, .health = 9999}});
+  std::vector<CBuff>& buffs = ring.field.unit(6).GetBuffList();
+  for (int seed : {1, 2, 3}) {
+    GameTools::SeedRand(seed);
+    ring.draw({{kBookRoll, 8}}).cast(0, 0);
+    EXPECT_THAT(buffs, ElementsAre(testing::Field(&CBuff::mKind, BUFF_WEAK))) << "seed " << seed;
+    buffs.clear();
+  }
+  ring.draw({{kBookRoll, 2}}).cast(0, 0);
+  EXPECT_THAT(buffs, testing::IsEmpty()) << "a pick past the books casts none";
 }
 
 TEST(Damage, LessonsNeitherMissNorCrit) {

@@ -55,12 +55,14 @@ class Ring : public BattleListener {
   Battle battle{tables, *this};
   Battlefield& field = battle.field();
   int lesson = TEACH_STEP_END;
+  bool showing = false;                    // blows are still being shown
   std::map<int, int> effectChanges;        // by buff kind, on every unit
   std::map<int, std::vector<int>> played;  // the skills, by attacker
 
  private:
   int teachStep() const override { return lesson; }
   bool isAutoFight() const override { return true; }
+  bool isShowingBlows() const override { return showing; }
   std::optional<int> buffEffectChange(int, int kind) const override {
     return effectChanges.contains(kind) ? std::optional(effectChanges.at(kind)) : std::nullopt;
   }

@@ -27,7 +27,7 @@ TEST(Rounds, EveryStepMakesItsDraws) {
   EXPECT_EQ(ring.draws(), 3 + 5 + 4) << "three labels, and special points that stay below 100 and that reach it";
 
   ring.draw({}).battle.DoLogic();
-  EXPECT_EQ(ring.draws(), 2 + 14) << "the turn, and an attack that kills; the second hero has no target";
+  EXPECT_EQ(ring.draws(), 2 + 15) << "the turn, and an attack that kills; the second hero has no target";
   ring.draw({}).battle.callActionEnd(0);
   ring.battle.DoLogic();
   EXPECT_EQ(ring.draws(), 1 + 2) << "the fallen side, and the heroes' health";
@@ -92,11 +92,40 @@ TEST(Rounds, BuffsTickAtTheEnd) {
   }
 }
 
+// Each screen shows the blows at a pace of its own, so the other side acts and buffs tick only once all are shown.
+TEST(Rounds, SidesAndTicksWaitForTheBlowsToBeShown) {
+  Ring ring({{}, {.slot = 6, .health = kSturdy}});
+  Buffs::CalAddBuff(ring.field, 0, 6, BUFF_MOGU, 1);
+  ring.playUntilRound(1);
+  ring.battle.DoLogic();
+  ring.showing = true;
+  ring.battle.callActionEnd(0);
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.battle.subStat(), FIGHT_SUB_TO_ENEMIES);
+  ring.showing = false;
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.battle.subStat(), FIGHT_SUB_WAIT);
+
+  ring.battle.callSideEnd(FIGHT_SUB_ENEMIES);
+  ring.battle.DoLogic();
+  ring.battle.DoLogic();
+  const int health = ring.att(6, NPC_ATT_HP);
+  ring.showing = true;
+  ring.battle.callActionEnd(6);
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.att(6, NPC_ATT_HP), health);
+  ring.showing = false;
+  ring.battle.DoLogic();
+  EXPECT_EQ(ring.att(6, NPC_ATT_HP), health - kSturdy / 10);
+  EXPECT_THAT(ring.played[6], ElementsAre(0));
+}
+
+// The change comes from the unit that cast the buff, whichever blow happens to be shown first.
 TEST(Rounds, ABlowAnnouncesOneBuffWithItsChange) {
-  Ring ring({{}, {.slot = 6, .defence = 50}});
+  Ring ring({{}, {.slot = 1, .attack = 300}, {.slot = 6, .defence = 50}});
   for (int kind : {BUFF_DRAIN, BUFF_LUOSHI, BUFF_LEIPI}) Buffs::CalAddBuff(ring.field, 0, 6, kind, 1);
   std::vector<std::pair<int, int>> announced;
-  while (const auto buff = Buffs::announce(ring.field, 0, 6)) announced.emplace_back(buff->kind, buff->change);
+  while (const auto buff = Buffs::announce(ring.field, 1, 6)) announced.emplace_back(buff->kind, buff->change);
   EXPECT_EQ(announced, (decltype(announced){{BUFF_LEIPI, -200}, {BUFF_LUOSHI, -212}, {BUFF_DRAIN, -40}}));
 
   ring.effectChanges[BUFF_LEIPI] = -200;

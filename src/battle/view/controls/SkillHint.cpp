@@ -19,7 +19,7 @@ void showName(const Ui& name, int skill) {
 
 void SkillHint::ShowBisha12(int slot) {
   const Ui hint = show(slot);
-  const Shader second = mScreen.field().read(slot, NPC_ATT_STAR) >= kStarsForSkill2 ? Shader::Color : Shader::Gray;
+  const Shader second = mScreen.field().peek(slot, NPC_ATT_STAR) >= kStarsForSkill2 ? Shader::Color : Shader::Gray;
   hint["imgBiSha1Name"].shader(Shader::Color);
   for (const Ui& part : hint.all({"imgBiSha2Name", "imgBiSha2"})) part.shader(second);
   hint.play("Bisha12");
@@ -31,10 +31,10 @@ Ui SkillHint::pane() const { return mScreen.stage.layout()["paneEffect"]; }
 
 Ui SkillHint::show(int slot) {
   HideBisha();
-  Battlefield& field = mScreen.field();
+  const Battlefield& field = mScreen.field();
   const Ui hint = pane().visible(true);
   hint.position(mScreen.cards.card(slot).worldBounds().center() - hint.parent().worldPosition());
-  hint["imgBishaNoSp"].visible(field.read(slot, NPC_ATT_SP) < kFullSp);
+  hint["imgBishaNoSp"].visible(field.peek(slot, NPC_ATT_SP) < kFullSp);
   showName(hint["imgBiSha1Name"], field.trait(slot, TMPL_ATT_SKILL1));
   showName(hint["imgBiSha2Name"], field.trait(slot, TMPL_ATT_SKILL2));
   return hint;

@@ -99,9 +99,13 @@ void BuffEffects::showCurse(int slot, int kind, int change) {
   }
 }
 
+// The unit thaws when its ice has broken, and its next turn must not come before that on one screen and after it on
+// another: the fight waits.
 void BuffEffects::shatterIce(int slot) {
   Effect* ice = find(slot, BUFF_BINGDONG);
-  if (ice && Buffs::CheckBuff(mScreen.field(), slot, BUFF_BINGDONG)) playIce(*ice->armature, kShatter);
+  if (!ice || !Buffs::CheckBuff(mScreen.field(), slot, BUFF_BINGDONG)) return;
+  playIce(*ice->armature, kShatter);
+  Buffs::setAnimating(mScreen.field(), slot, BUFF_BINGDONG, true);
 }
 
 // The unit hides behind its shield until the effect ends.
@@ -260,7 +264,7 @@ void BuffEffects::releaseSpores(int slot) {
 void BuffEffects::restore(int slot) {
   const int change = Buffs::revive(mScreen.field(), slot);
   mScreen.units[slot].rise();
-  mScreen.bars.PlayActionHpBar(slot, change, false);
+  mScreen.bars.PlayActionHpBar(slot, change);
   PlayActionNumber(mScreen, {slot, NPC_ATT_HP, change}, false);
   Audio::playEffect("sound/sb53.mp3");
 }

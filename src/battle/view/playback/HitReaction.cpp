@@ -8,6 +8,7 @@
 #include "battle/view/FightScreen.h"
 #include "battle/view/playback/Choreography.h"
 #include "battle/view/playback/SkillEffects.h"
+#include "core/model/Random.h"
 #include "platform/base/Log.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/audio/Audio.h"
@@ -40,7 +41,7 @@ void showHarm(FightScreen& screen, const Blow& blow) {
     Director::get().setTimeScale(kSlowMotion);
   }
   flash(screen, blow.effect);
-  screen.units[target].reel(blow.quiet);
+  screen.units[target].reel();
   if (blow.quiet) return;
   screen.buffs.shatterIce(target);
   if (target != blow.attacker) screen.buffs.announce(blow.attacker, target);
@@ -76,7 +77,7 @@ void PlayActionHited(FightScreen& screen, const Blow& blow) {
 
   const bool harms = effect.change < 0;
   if (harms && !Skills::IsSelfSkill(blow.skill)) showHarm(screen, blow);
-  if (Skills::CheckHpSkill(blow.skill)) screen.bars.PlayActionHpBar(effect.target, effect.change, blow.quiet);
+  if (Skills::CheckHpSkill(blow.skill)) screen.bars.PlayActionHpBar(effect.target, effect.change);
   if (const std::string_view sound = hitSoundOf(blow.skill); harms && !sound.empty()) Audio::playEffect(sound);
   if (effect.attribute == NPC_ATT_HP) PlayActionNumber(screen, effect, blow.quiet);
 }
@@ -92,7 +93,8 @@ void PlayActionNumber(FightScreen& screen, const ActionEffect& effect, bool quie
     return;
   }
 
-  const auto scatter = [&] { return (quietly ? kScatter / 2 : screen.field().pick(kScatter)) - kScatter / 2; };
+  // The screen's own draw: a fight's list is for what decides it.
+  const auto scatter = [&] { return (quietly ? kScatter / 2 : GameTools::GetRandNum(kScatter)) - kScatter / 2; };
   const float x = scatter() - kDigitCell.width / 2 * fillDigits(panel, effect.change);
   const float y = scatter() + unit.height() / 2;
   panel.position(unit.position() + Vec2(x, y)).run(act::sequence(act::delay(0.3f), act::fadeOut(0.5f)));

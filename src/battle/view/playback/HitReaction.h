@@ -13,7 +13,7 @@ struct Blow {
   int attacker;
   int skill;
   ActionEffect effect;
-  // A quiet blow only shows a change of health. It makes no draw and touches no buff.
+  // A quiet blow only shows a change of health. Its number keeps to one place, and it touches no buff.
   bool quiet = false;
 };
 

@@ -49,10 +49,10 @@ void HealthBars::show(int slot, int health, int percent) {
   mHeadHpBar[slot].percent(percent);
 }
 
-void HealthBars::PlayActionHpBar(int slot, int change, bool quietly) {
-  Battlefield& field = mScreen.field();
-  const int maximum = quietly ? field.unit(slot).GetMaxAtt(NPC_ATT_HP) : field.readMax(slot, NPC_ATT_HP);
-  const bool lives = (quietly ? field.peek(slot, NPC_ATT_HP) : field.read(slot, NPC_ATT_HP)) > 0;
+void HealthBars::PlayActionHpBar(int slot, int change) {
+  const Battlefield& field = mScreen.field();
+  const int maximum = field.unit(slot).GetMaxAtt(NPC_ATT_HP);
+  const bool lives = field.hasHealth(slot);
   const int health = std::max(std::min(sat::add(shown(slot), change), maximum), 0);
   const int percent = std::max(barPercent(health, maximum), lives ? 1 : 0);
   leaveTrace(slot);
@@ -72,11 +72,11 @@ void HealthBars::leaveTrace(int slot) {
 }
 
 void HealthBars::SetEnemyHpVisible(bool visible) {
-  Battlefield& field = mScreen.field();
+  const Battlefield& field = mScreen.field();
   for (int slot : kEnemySlots) {
     if (!field.has(slot)) continue;
     mHeadHpBarImg[slot].visible(visible);
-    if (visible && field.read(slot, NPC_ATT_HP) > 0) mHeadHpBarImg[slot].opacity(255);
+    if (visible && field.hasHealth(slot)) mHeadHpBarImg[slot].opacity(255);
   }
 }
 

@@ -22,8 +22,7 @@ class HealthBars {
   int shown(int slot) const { return mHeadHpLabel[slot].number(); }
   void show(int slot, int health);
   void show(int slot, int health, int percent);
-  // Reads the unit's health and its maximum, which draws unless the change is shown `quietly`.
-  void PlayActionHpBar(int slot, int change, bool quietly);
+  void PlayActionHpBar(int slot, int change);
   void SetEnemyHpVisible(bool visible);
 
   // Empty for a hero, whose bar is on its card.

@@ -101,9 +101,8 @@ void UnitView::dodge() {
   if (mPose == Pose::Standing) play(kStand);
 }
 
-void UnitView::reel(bool quietly) {
+void UnitView::reel() {
   if (mPose == Pose::Acting) return;
-  mReelsQuietly = quietly && (mPose != Pose::Reeling || mReelsQuietly);
   mPose = Pose::Reeling;
   playUntil(kReel, "attackedend");
 }
@@ -158,9 +157,9 @@ void UnitView::playUntil(Movement movement, const char* endEvent) {
 
 // Blows land in another order than they were resolved in, so the health shown may run out before the unit's does.
 void UnitView::recover() {
-  Battlefield& field = mScreen.field();
+  const Battlefield& field = mScreen.field();
   if (mScreen.bars.shown(mSlot) < 1) {
-    mScreen.bars.show(mSlot, mReelsQuietly ? field.peek(mSlot, NPC_ATT_HP) : field.read(mSlot, NPC_ATT_HP));
+    mScreen.bars.show(mSlot, field.peek(mSlot, NPC_ATT_HP));
     if (!field.hasHealth(mSlot)) return fall();
   }
   mPose = Pose::Standing;

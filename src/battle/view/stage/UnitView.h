@@ -53,8 +53,7 @@ class UnitView {
   void endAction();
 
   void dodge();
-  // A blow that is shown `quietly` makes no draws, also not if the unit falls of it.
-  void reel(bool quietly);
+  void reel();
   void fall();
   // Breaks off a death: the unit has turned invincible.
   void rally();
@@ -73,7 +72,6 @@ class UnitView {
   Handle<Node> mShadow;
   Pose mPose = Pose::Standing;
   EventHandler mActionHandler;
-  bool mReelsQuietly = false;
   bool mFleeing = false;
   bool mDropChecked = false;
 };
