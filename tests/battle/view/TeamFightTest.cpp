@@ -17,7 +17,8 @@
 namespace velk {
 namespace {
 
-constexpr int kLongestFight = 30 * 60 * kFramesPerSecond;
+// A wave that loses health slowly enough still counts as making progress, and may run for a thousand rounds.
+constexpr int kLongestFight = 4 * 60 * 60 * kFramesPerSecond;
 
 // How one member watches the fight.
 struct Member {
@@ -117,6 +118,7 @@ class TeamFight : public testing::Test {
         stage.step();
       }
     }
+    EXPECT_EQ(fight->GetStat(), FIGHT_STAT_OVER) << "member " << member.localSeed << " saw no end";
     std::string outcome = fmt::format("{} {}", fight->GetResult(), fight->makeReport()->dump());
     fight.remove();
     stage.step();
