@@ -229,17 +229,7 @@ TEST_F(Fight, TheRankListKeepsItsColumnsApart) {
                                    {"Lv", IntArray{1'234'567, 12'345'678, 123'456'789, 2'147'483'647}},
                                    {"AddTeamExp", IntArray{2'147'483'647, 123'456'789, 12'345'678, 1'234'567}}}));
   player.wait(1).screenshot("fight-ranks-large");
-  for (int i = 0; i < 4; ++i) {
-    const Ui row = player.widget(fmt::format("paneRank{}", i));
-    const std::vector<Ui> parts = row.children();
-    for (auto part = parts.begin(); part != parts.end(); ++part) {
-      expectInside(*part, row);
-      for (auto other = parts.begin(); other != part; ++other) {
-        EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
-            << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
-      }
-    }
-  }
+  for (int i = 0; i < 4; ++i) expectApart(player.widget(fmt::format("paneRank{}", i)));
   player.tap("btnClose");
 }
 
@@ -271,17 +261,7 @@ TEST_F(Fight, LargeLevelsKeepToTheirRowsOfTheLevelUpPanel) {
         *makeObject({{"OldLv", level}, {"OldTeamExp", 0}, {"Lv", level + 1}, {"TeamExp", 0}, {"AddTeamExp", 1}}));
     fight->SetFightScore();
     player.waitFor("btnTeamLevelOk");
-    for (const char* figure : {"labelOldLv", "labelNowLv"}) {
-      const Ui row = player.widget(figure).parent();
-      const std::vector<Ui> parts = row.children();
-      for (auto part = parts.begin(); part != parts.end(); ++part) {
-        expectInside(*part, row);
-        for (auto other = parts.begin(); other != part; ++other) {
-          EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
-              << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
-        }
-      }
-    }
+    for (const char* figure : {"labelOldLv", "labelNowLv"}) expectApart(player.widget(figure).parent());
     if (level == 123'456'789) player.wait(1).screenshot("fight-level-up-large");
     player.tap("btnTeamLevelOk").waitGone("btnTeamLevelOk");
   }

@@ -64,26 +64,8 @@ class RandomFight {
   FightScreen& screen() { return *mFight->screen(); }
 
   Fighter fighter(int slot) {
-    Fighter fighter{.slot = slot,
-                    .role = kPlayableRoles[below(kPlayableRoles.size())],
-                    .element = below(ELEM_COUNT),
-                    .star = below(5),
-                    .health = 100 + below(1200),
-                    .attack = 60 + below(240),
-                    .defence = below(200),
-                    .hit = 800 + below(300),
-                    .dodge = below(200),
-                    .crit = below(400),
-                    .critResist = below(100),
-                    .sp = below(101),
-                    .spGain = 20 + below(60),
-                    .skill1Level = below(50),
-                    .skill2Level = below(50),
-                    .talentLevel = below(60) - 10};
-    // Several copies of a book make its rare effect common.
-    for (int kinds = below(4); kinds > 0; --kinds)
-      fighter.books.insert(fighter.books.end(), 1 + below(4), 1 + below(23));
-    return fighter;
+    const int role = kPlayableRoles[below(kPlayableRoles.size())];
+    return randomFighter(mDice, slot, role);
   }
 
   std::vector<Wave> waves(Side side, int count) {

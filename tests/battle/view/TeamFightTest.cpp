@@ -52,27 +52,7 @@ class TeamDungeon {
  private:
   int below(int limit) { return static_cast<int>(mDice() % limit); }
 
-  Fighter fighter(int slot) {
-    Fighter fighter{.slot = slot,
-                    .role = kPlayableRoles[mNextRole++ % kPlayableRoles.size()],
-                    .element = below(ELEM_COUNT),
-                    .star = below(5),
-                    .health = 200 + below(1200),
-                    .attack = 60 + below(240),
-                    .defence = below(200),
-                    .hit = 800 + below(300),
-                    .dodge = below(200),
-                    .crit = below(400),
-                    .critResist = below(100),
-                    .sp = below(101),
-                    .spGain = 20 + below(60),
-                    .skill1Level = below(50),
-                    .skill2Level = below(50),
-                    .talentLevel = below(60) - 10};
-    for (int kinds = below(4); kinds > 0; --kinds)
-      fighter.books.insert(fighter.books.end(), 1 + below(3), 1 + below(23));
-    return fighter;
-  }
+  Fighter fighter(int slot) { return randomFighter(mDice, slot, kPlayableRoles[mNextRole++ % kPlayableRoles.size()]); }
 
   std::vector<Wave> waves(Side side, int count) {
     std::vector<Wave> waves(count);

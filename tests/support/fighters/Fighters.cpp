@@ -66,4 +66,26 @@ NetObjectPtr fightOf(const Wave& fighters) {
   return fightOf({heroes}, {enemies});
 }
 
+Fighter randomFighter(std::mt19937& dice, int slot, int role) {
+  const auto below = [&dice](int limit) { return static_cast<int>(dice() % limit); };
+  Fighter fighter{.slot = slot,
+                  .role = role,
+                  .element = below(ELEM_COUNT),
+                  .star = below(5),
+                  .health = 100 + below(1200),
+                  .attack = 60 + below(240),
+                  .defence = below(200),
+                  .hit = 800 + below(300),
+                  .dodge = below(200),
+                  .crit = below(400),
+                  .critResist = below(100),
+                  .sp = below(101),
+                  .spGain = 20 + below(60),
+                  .skill1Level = below(50),
+                  .skill2Level = below(50),
+                  .talentLevel = below(60) - 10};
+  for (int kinds = below(4); kinds > 0; --kinds) fighter.books.insert(fighter.books.end(), 1 + below(4), 1 + below(23));
+  return fighter;
+}
+
 }  // namespace velk

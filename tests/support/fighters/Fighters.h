@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <random>
 #include <vector>
 
 #include "core/model/Codes.h"
@@ -36,6 +37,10 @@ struct Fighter {
 };
 
 using Wave = std::vector<Fighter>;
+
+// A unit of the role with every number drawn from `dice`, and a few books, of which several copies make a rare effect
+// common.
+Fighter randomFighter(std::mt19937& dice, int slot, int role);
 
 NetObjectPtr entryOf(const Fighter& fighter);
 NetObjectPtr fightOf(const std::vector<Wave>& heroes, const std::vector<Wave>& enemies);

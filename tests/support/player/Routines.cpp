@@ -24,6 +24,17 @@ void expectInside(const Ui& widget, const Ui& outer) {
       << "\"" << widget.text() << "\" reaches out of " << outer.name();
 }
 
+void expectApart(const Ui& row) {
+  const std::vector<Ui> parts = row.children();
+  for (auto part = parts.begin(); part != parts.end(); ++part) {
+    expectInside(*part, row);
+    for (auto other = parts.begin(); other != part; ++other) {
+      EXPECT_TRUE(part->worldBounds().intersection(other->worldBounds()).empty())
+          << "\"" << part->text() << "\" covers \"" << other->text() << "\"";
+    }
+  }
+}
+
 void closeIntoHub(Player& player, const Target& button, Where where) {
   const auto barWorks = [&] {
     return player.canTap("btnFuben") && player.canTap("btnMail") && player.canTap("btnLong");

@@ -26,6 +26,8 @@ void closeIntoHub(Player& player, const Target& button, Where where = {});
 
 // A label that shows what the server sent stays in its box, and its box in the panel.
 void expectInside(const Ui& widget, const Ui& outer);
+// Every child of the row stays in it and covers no other.
+void expectApart(const Ui& row);
 
 // The widget within reach that the tutorial's hand is on; empty if there is none.
 Ui underHand();
