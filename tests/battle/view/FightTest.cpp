@@ -1,5 +1,6 @@
 #include "battle/rules/Buffs.h"
 #include "battle/view/FightScreen.h"
+#include "battle/view/playback/HitReaction.h"
 #include "battle/view/result/LevelUpPanel.h"
 #include "battle/view/stage/Scenery.h"
 #include "platform/base/Log.h"
@@ -334,6 +335,30 @@ TEST_F(Fight, ARevivedUnitRisesWithThreeTenths) {
   player.waitUntil([] { return Director::get().timeScale() < 1; });
   fight.remove();
   EXPECT_EQ(Director::get().timeScale(), 1);
+}
+
+// A blow shows the first new buff, rock before ice, and breaks ice that already shows. The rock falls when its own
+// effect says, which is before that blow on one screen and after it on another: so it breaks no ice.
+TEST_F(Fight, OnlyABlowBreaksTheIce) {
+  enum Step { kBlow, kRockFalls };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    bool frozen;
+  } cases[] = {{"the rock falls before the ice shows", {kBlow, kRockFalls, kBlow}, true},
+               {"the rock falls on the ice", {kBlow, kBlow, kRockFalls}, true},
+               {"a blow falls on the ice", {kBlow, kBlow, kRockFalls, kBlow}, false}};
+  for (const auto& each : cases) {
+    FightScreen& screen = open(fightOf({{}, {.slot = 6, .health = kSturdy}}));
+    Buffs::CalAddBuff(screen.field(), 0, 6, BUFF_LUOSHI, 1);
+    Buffs::CalAddBuff(screen.field(), 0, 6, BUFF_BINGDONG, 1);
+    for (Step step : each.steps) {
+      if (step == kBlow) PlayActionHited(screen, {0, 0, {6, NPC_ATT_HP, -10}});
+      if (step == kRockFalls) player.waitUntil([&] { return health(6) < kSturdy; });
+    }
+    player.wait(3);
+    EXPECT_EQ(Buffs::CheckBuff(screen.field(), 6, BUFF_BINGDONG) != nullptr, each.frozen) << each.what;
+  }
 }
 
 TEST(Tutorial, LeadsThroughItsLessonsToAWin) {

@@ -219,7 +219,9 @@ void BuffEffects::OnEffectAniEnd(Armature& effect, int slot, int kind, const std
     releaseSpores(slot);
   } else if (event == "luoshihit") {
     field.unit(slot).AddAtt(NPC_ATT_HP, record->change);
-    showBlow(slot, record->change);
+    PlayActionHited(
+        mScreen,
+        {.attacker = slot, .skill = kNoSkill, .effect = {slot, NPC_ATT_HP, record->change}, .breaksIce = false});
   } else if (event == "fuhuohit") {
     restore(slot);
   } else if (event == "shuailaoinit" || event == "bingdonginit") {

@@ -43,7 +43,7 @@ void showHarm(FightScreen& screen, const Blow& blow) {
   flash(screen, blow.effect);
   screen.units[target].reel();
   if (blow.quiet) return;
-  screen.buffs.shatterIce(target);
+  if (blow.breaksIce) screen.buffs.shatterIce(target);
   if (target != blow.attacker) screen.buffs.announce(blow.attacker, target);
 }
 

@@ -15,6 +15,9 @@ struct Blow {
   ActionEffect effect;
   // A quiet blow only shows a change of health. Its number keeps to one place, and it touches no buff.
   bool quiet = false;
+  // A rock lands when its own effect says, before the blow that shows the ice on one screen and after it on another:
+  // so its blow breaks none. (Every other blow that shows a buff first breaks the ice that already shows.)
+  bool breaksIce = true;
 };
 
 void PlayActionHited(FightScreen& screen, const Blow& blow);
