@@ -112,13 +112,9 @@ std::optional<Substitution> nextSubstitution(const Player& player) {
 
 // The cultivation panel's row of a hero, in the order of the last list that the server sent it.
 std::string rowOf(const Player& player, const CNpc& hero) {
-  const auto& replies = player.wire().replies();
-  const auto list = std::ranges::find_if(replies.rbegin(), replies.rend(), [](const Wiretap::Packet& reply) {
-    return reply.command == "XiuXian" && reply.params->contains("HeroList");
-  });
+  const NetObjectPtr list = player.wire().lastReplyWith("XiuXian", "HeroList");
   const int id = hero.GetAtt(NPC_ATT_HERO_ID);
-  const std::vector<CNpc> listed =
-      list == replies.rend() ? std::vector<CNpc>() : heroListOf(list->params, player.user());
+  const std::vector<CNpc> listed = list ? heroListOf(list, player.user()) : std::vector<CNpc>();
   const auto row =
       std::ranges::find(listed, id, [](const CNpc& listedHero) { return listedHero.GetAtt(NPC_ATT_HERO_ID); });
   EXPECT_NE(row, listed.end()) << "hero " << id << " is not listed";

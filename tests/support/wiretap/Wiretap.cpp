@@ -154,6 +154,11 @@ NetObjectPtr Wiretap::lastRequest(std::string_view command) const { return lates
 
 NetObjectPtr Wiretap::lastReply(std::string_view command) const { return latest(mReplies, command, "reply"); }
 
+NetObjectPtr Wiretap::lastReplyWith(const std::string& command, const std::string& key) const {
+  const auto found = mLastReplyWith.find({command, key});
+  return found == mLastReplyWith.end() ? nullptr : found->second;
+}
+
 void Wiretap::forget() {
   mRequests.clear();
   mReplies.clear();
@@ -213,6 +218,7 @@ std::int64_t Wiretap::passReply(const Message& message) {
   if (const auto edit = takeRule(mReplyEdits, reply.command)) (*edit)(*reply.params);
   if (mEditEveryReply && message.kind == Message::Kind::Extension) mEditEveryReply(reply.command, *reply.params);
   mReplies.push_back(reply);
+  for (const auto& entry : *reply.params) mLastReplyWith[{reply.command, entry.first}] = reply.params;
 
   const auto delay = takeRule(mDelays, reply.command);
   return delay ? Clock::nowMs() + static_cast<std::int64_t>(*delay * 1000) : 0;

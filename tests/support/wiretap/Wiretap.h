@@ -34,6 +34,8 @@ class Wiretap {
   // The parameters of the latest one. If there is none, the test fails and the object is empty.
   NetObjectPtr lastRequest(std::string_view command) const;
   NetObjectPtr lastReply(std::string_view command) const;
+  // The parameters of the latest reply of the command that holds the key, kept past `forget`; null if none came.
+  NetObjectPtr lastReplyWith(const std::string& command, const std::string& key) const;
   int connections() const { return mConnections; }
   bool hasLine() const { return mLine != nullptr; }
   void forget();
@@ -72,6 +74,7 @@ class Wiretap {
   int mConnections = 0;
   std::vector<Packet> mRequests;
   std::vector<Packet> mReplies;
+  std::map<std::pair<std::string, std::string>, NetObjectPtr> mLastReplyWith;  // by command and key
   std::multimap<std::string, Answer> mAnswers;
   std::multimap<std::string, Edit> mRequestEdits;
   std::multimap<std::string, Edit> mReplyEdits;
