@@ -32,6 +32,8 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 // The two dialogs take touches ahead of every screen, and the quit dialog ahead of the alert.
 constexpr int kDisconnectPriority = -1000;
 constexpr int kQuitPriority = -1001;
+// Kept clear on each side of an alert's title, together.
+constexpr float kAlertTitleMargin = 60;
 
 constexpr float kGainFontSize = 46;
 
@@ -257,7 +259,11 @@ void Overlays::ShowDisconnectAlert(std::string_view title, std::string_view text
   mDisconnectAlert = mGameLayer->add(TouchGroup::create(kDisconnectPriority), TAG_DISCONNECT, TAG_DISCONNECT);
   const Ui cover = Ui::load("ui/uiDisconnectAlert/uiDisconnectAlert.json").addTo(mDisconnectAlert);
   const Ui box = makeAlertFrame().addTo(cover);
-  box.add(Ui::makeLabel(title, 32, kBlack)).name("labelDisconnectTitle").position(box.center() + Vec2(0, 80));
+  // The title may be the server's own words.
+  box.add(Ui::makeLabel(title, 32, kBlack))
+      .name("labelDisconnectTitle")
+      .atMost(box.width() - kAlertTitleMargin)
+      .position(box.center() + Vec2(0, 80));
   box.add(Ui::makeLabel(text, 26, kBlack)).name("labelDisconnectText").position(box.center() + Vec2(0, 30));
   const Ui ok = addAlertButton(box, mTables.text(TEXT_DISCONNECT_OK), 28, 0.5f).name("btnDisconnectOk").scale(1.3f);
   ok.onTap([this, ok] { PressAlertOk(ok); });

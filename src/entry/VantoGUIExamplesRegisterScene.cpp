@@ -52,8 +52,8 @@ void VantoGUIExamplesRegisterScene::ShowVersion() {
   mUi["btnDownload"].enabled(true);
 }
 
-void VantoGUIExamplesRegisterScene::ShowRefusal(int code) {
-  SetNowSvrName("labelSvrName", GameTools::ErrorCodeText(code));
+void VantoGUIExamplesRegisterScene::ShowRefusal(std::string_view why) {
+  SetNowSvrName("labelSvrName", why);
   ShowLogin();
 }
 

@@ -36,7 +36,7 @@ class VantoGUIExamplesRegisterScene : public Layer, public LoginScreen {
   void HideLogin() override;
   void ShowVersion() override;
   void ShowSdkLoginError() override { ShowLogin(); }
-  void ShowRefusal(int code) override;
+  void ShowRefusal(std::string_view why) override;
 
  private:
   void onEnter() override;

@@ -1,5 +1,6 @@
 #include "net/BrevaneServer.h"
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
 
 #include "core/CUserData.h"
@@ -16,6 +17,10 @@ constexpr const char* kConfigFile = "sfs-config.xml";
 constexpr const char* kLobby = "The Lobby";
 // A game server answers a login at once. Whatever takes longer is something else on that port, or nothing at all.
 constexpr std::uint32_t kLoginPatienceMs = 10'000;
+// A server that holds a request this long while the line stays up has stopped serving, and the player is better off
+// with the alert and a new login than with a spinner. Waits on a person have no request in flight (a team waiting
+// for its members, a payment on the channel's screen), and a poll's every request is answered at once.
+constexpr std::uint32_t kReplyPatienceMs = 30'000;
 
 enum LoginError {
   LOGIN_ERR_FORM_A = 100004,
@@ -33,6 +38,8 @@ void showLoginError(LoginScreen& screen, int code) {
       screen.ShowVersion();
       screen.HideLogin();
       break;
+    // Nothing else would lead on from a refusal that has no answer of its own.
+    default: screen.ShowRefusal(GameTools::ErrorCodeText(code));
   }
 }
 
@@ -83,17 +90,34 @@ void BrevaneServer::connectToServer() { mClient->connect(mHost, mPort); }
 
 void BrevaneServer::updateEvent() {
   mClient->processEvents();
-  watchLogin();
+  watchReplies();
 }
 
-void BrevaneServer::watchLogin() {
-  if (!mLoginSentAt || CUserData::nowStamp() - *mLoginSentAt <= kLoginPatienceMs) return;
-  Log::error("{}:{} has not answered the login", mHost, mPort);
+// What has come is handled first, so a reply that waited in the queue through a long frame still counts.
+void BrevaneServer::watchReplies() {
+  const std::uint32_t now = CUserData::nowStamp();
+  if (mLoginSentAt && now - *mLoginSentAt > kLoginPatienceMs) {
+    Log::error("{}:{} has not answered the login", mHost, mPort);
+    return giveUpConnection();
+  }
+  if (!mConnected || mAwaited.empty() || now - mAwaited.front().sentAt <= kReplyPatienceMs) return;
+  Log::error("{}:{} has not answered \"{}\"", mHost, mPort, mAwaited.front().reply);
+  SetLogin(false);
   giveUpConnection();
+}
+
+void BrevaneServer::awaitReply(const std::string& reply) {
+  if (mConnected) mAwaited.push_back({reply, CUserData::nowStamp()});
+}
+
+void BrevaneServer::heard(const std::string& reply) {
+  const auto awaited = std::ranges::find(mAwaited, reply, &Awaited::reply);
+  if (awaited != mAwaited.end()) mAwaited.erase(awaited);
 }
 
 void BrevaneServer::replaceClient() {
   mLoginSentAt.reset();
+  mAwaited.clear();
   mClient->removeAllEventListeners();
   Release();
   initServer();
@@ -123,7 +147,9 @@ void BrevaneServer::AddMsg(const std::string& name, const std::string& text) {
 }
 
 void BrevaneServer::OnExtensionResponse(const NetEvent& event) {
-  dispatchReply(*this, *mUserData, event.params->getString("cmd"), event.params->getObject("params"));
+  const std::string& command = event.params->getString("cmd");
+  heard(command);
+  dispatchReply(*this, *mUserData, command, event.params->getObject("params"));
 }
 
 void BrevaneServer::onConnection(const NetEvent& event) {
@@ -144,10 +170,15 @@ void BrevaneServer::onLoginError(const NetEvent& event) {
   mUserData->MarkAnswered();
   const auto fields = GameTools::StrToVectorString(event.params->getString("errorMessage"));
   const auto codes = fields.empty() ? std::vector<int>() : GameTools::StrToVector(fields[0]);
-  if (codes.empty()) return;
+  const auto screen = mScreens.mRegister.lock();
+  if (codes.empty()) {
+    Log::error("{}:{} refused the login without a reason", mHost, mPort);
+    if (screen) screen->ShowLogin();
+    return;
+  }
 
   Log::error("{}:{} refused the login with code {}", mHost, mPort, codes[0]);
-  if (const auto screen = mScreens.mRegister.lock()) showLoginError(*screen, codes[0]);
+  if (screen) showLoginError(*screen, codes[0]);
   if (codes[0] == LOGIN_ERR_VERSION && fields.size() > 1) mUserData->SaveDownloadUrl(fields[1]);
 }
 
@@ -156,8 +187,12 @@ void BrevaneServer::onRoomJoin(const NetEvent& event) {
   mJoinRoom = true;
 }
 
+// The game waits for the room before it goes on, so only a new login leads on.
 void BrevaneServer::onRoomJoinError(const NetEvent& event) {
-  Log::debug("Join Room Failure: {} !", event.params->stringOr("errorMessage"));
+  const std::string message = event.params->stringOr("errorMessage");
+  Log::error("Join Room Failure: {} !", message);
+  const std::string why = message.empty() ? GameTools::ErrorCodeText(event.params->intOr("errorCode")) : message;
+  mUserData->ShowDisconnectAlert(why, mUserData->text(TEXT_DISCONNECT));
 }
 
 void BrevaneServer::onUserExitRoom(const NetEvent& event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,15 +137,18 @@ class BrevaneServer : public SingLeton<BrevaneServer> {
   void onConnectionLost(const NetEvent& event);
   void onConnectionBroken(const NetEvent& event);
   void giveUpConnection();
-  void watchLogin();
+  void watchReplies();
+  void awaitReply(const std::string& reply);
+  void heard(const std::string& reply);
   void loadConfig();
   void replaceClient();
 
   void markInFlight();
+  // Each of these waits for the reply of the same command, or for `answer` where another one answers.
   bool sendToZone(const std::string& command, NetObjectPtr params);
-  bool sendToRoom(const std::string& command, NetObjectPtr params);
+  bool sendToRoom(const std::string& command, NetObjectPtr params, const std::string& answer = {});
   // A room request that marks its reply as awaited.
-  bool ask(const std::string& command, NetObjectPtr params);
+  bool ask(const std::string& command, NetObjectPtr params, const std::string& answer = {});
 
   NetSettings mSettings;
   Connector mConnector;
@@ -155,6 +159,12 @@ class BrevaneServer : public SingLeton<BrevaneServer> {
   bool mLogin = false;
   bool mJoinRoom = false;
   std::optional<std::uint32_t> mLoginSentAt;
+  // The replies that requests on this connection wait for, oldest first.
+  struct Awaited {
+    std::string reply;
+    std::uint32_t sentAt;
+  };
+  std::deque<Awaited> mAwaited;
   std::string mHost;
   int mPort = 0;
   boost::shared_ptr<NetClient> mClient;

@@ -87,7 +87,7 @@ void onQuickStart(const Reply& reply) {
 void onSdkLogin(const Reply& reply) {
   reply.user.mGameStat = reply.ok() ? GAME_STAT_SDK_VERIFY_OK : GAME_STAT_SDK_VERIFY_FAIL;
   const auto screen = reply.server.screens().mRegister.lock();
-  if (screen && !reply.ok()) screen->ShowRefusal(reply.code());
+  if (screen && !reply.ok()) screen->ShowRefusal(GameTools::ErrorCodeText(reply.code()));
 }
 
 void onServerList(const Reply& reply) {

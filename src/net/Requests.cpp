@@ -38,17 +38,19 @@ void BrevaneServer::markInFlight() { mUserData->SetFbMapSvrBack(false); }
 
 bool BrevaneServer::sendToZone(const std::string& command, NetObjectPtr params) {
   mClient->sendExtension(command, std::move(params));
+  awaitReply(command);
   return mConnected;
 }
 
-bool BrevaneServer::sendToRoom(const std::string& command, NetObjectPtr params) {
+bool BrevaneServer::sendToRoom(const std::string& command, NetObjectPtr params, const std::string& answer) {
   mClient->sendExtension(command, std::move(params), mRoom);
+  awaitReply(answer.empty() ? command : answer);
   return mConnected;
 }
 
-bool BrevaneServer::ask(const std::string& command, NetObjectPtr params) {
+bool BrevaneServer::ask(const std::string& command, NetObjectPtr params, const std::string& answer) {
   markInFlight();
-  return sendToRoom(command, std::move(params));
+  return sendToRoom(command, std::move(params), answer);
 }
 
 bool BrevaneServer::login(const std::string& name, const std::string& password, LoginType type) {
@@ -123,8 +125,9 @@ bool BrevaneServer::sendTeamFbCreateRequest(int p1) { return ask("GetFbTeam", op
 
 bool BrevaneServer::sendTeamFbEnterRequest(int p1, int p2) { return ask("GetFbTeam", operation(kJoinTeam, p1, p2)); }
 
+// The server answers with the push that takes the player out of the team.
 bool BrevaneServer::sendTeamFbQuitRequest(int p1, int p2, int p3) {
-  return ask("GetFbTeam", operation(kLeaveTeam, p1, p2, p3));
+  return ask("GetFbTeam", operation(kLeaveTeam, p1, p2, p3), "SysTeamRemove");
 }
 
 bool BrevaneServer::sendTeamFbFight(NetObjectPtr params) { return ask("TeamFb", params); }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/link/NetObject.h"
 
@@ -18,7 +19,7 @@ class LoginScreen {
   virtual void ShowVersion() = 0;
   virtual void ShowSdkLoginError() = 0;
   // Offers a new login, telling why the last one went no further.
-  virtual void ShowRefusal(int code) = 0;
+  virtual void ShowRefusal(std::string_view why) = 0;
 
  protected:
   ~LoginScreen() = default;

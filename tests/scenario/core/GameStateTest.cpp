@@ -1,6 +1,6 @@
 #include "net/BrevaneServer.h"
 #include "platform/host/HostCallbacks.h"
-#include "support/player/Player.h"
+#include "support/player/Routines.h"
 
 namespace velk {
 namespace {
@@ -40,16 +40,19 @@ TEST(GameState, TheLoadingOverlayShowsWhileAReplyIsAwaited) {
   EXPECT_FALSE(loadingShown(player));
 }
 
-TEST(GameState, AReplyThatNeverComesLeadsBackToTheLoginOnceWithoutAnAlert) {
-  auto player = Player::launch();
-  player.server().preset(Player::kLogin, {});
-  player.wire().answerWith("GetWorld", nullptr);
-  player.enterRoom().skip(299'990).wait(1);
-  EXPECT_EQ(player.user().mGameStat, GAME_STAT_WORLD);
-
-  player.skip(10).waitForHub();
-  EXPECT_EQ(player.wire().count("SdkLogin"), 2);
+// The panel waits under its spinner, with nothing to press, until the time-out gives the player a way on.
+TEST(GameState, AHubRequestThatIsNeverAnsweredEndsAtTheAlertAndOkLogsInAgain) {
+  auto player = Player::inHub(traveller());
+  player.wire().answerWith("Score", nullptr);
+  player.tap("btnScore").wait(29);
+  EXPECT_TRUE(loadingShown(player));
   EXPECT_FALSE(player.shown("btnDisconnectOk"));
+
+  player.waitFor("btnDisconnectOk", 2).wait(0.3f).screenshot("hub-unanswered");
+  player.tap("btnDisconnectOk").enterRoom().waitForHub();
+  EXPECT_EQ(player.wire().count("SdkLogin"), 2);
+  EXPECT_FALSE(loadingShown(player));
+  player.tap("btnScore").waitFor("btnScoreClose");
 }
 
 TEST(GameState, TheForegroundReconnectsOnlyWhenTheLoginIsGone) {

@@ -122,6 +122,24 @@ TEST(Recharge, PollingEndsWithARefusalACancelledPaymentOrTheHub) {
   expectNoMorePolls(60);
 }
 
+// The player may take minutes on the channel's screen. Every poll is answered, so nothing is cut short.
+TEST(Recharge, APaymentIsWaitedForAsLongAsThePlayerTakes) {
+  constexpr int kNotPaidYet = 600001;
+  auto player = shopper(0);
+  player.tap("btnLong").tap("btnPack0").wait(1);
+  bool paying = true;
+  player.wire().watchRequests([&](const std::string& command) {
+    if (command == "Chong" && paying) player.wire().answerWith("Chong", makeObject({{"code", kNotPaidYet}, {"p", -3}}));
+  });
+  player.wait(120);
+  EXPECT_FALSE(player.shown("btnDisconnectOk"));
+  EXPECT_GE(player.wire().count("Chong"), 20);
+
+  paying = false;
+  confirm(player, TEXT_RECHARGE_DONE);
+  EXPECT_EQ(player.text("labelYuanbao"), "60");
+}
+
 TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {
   auto player = shopper(0);
   player.tap("btnLong").tap("btnShop3").wait(0.3f).screenshot("shop-codes").tap("btnDui");

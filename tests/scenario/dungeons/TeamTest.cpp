@@ -61,6 +61,15 @@ TEST(TeamDungeons, LeaderIsJoinedByTheComputerAndWinsTheSpoils) {
   EXPECT_GE(player.user().GetItemNum(ITEM_TONGQIAN), 1500);
 }
 
+// Nothing is asked of the server while the team waits for its members, however long they take.
+TEST(TeamDungeons, ALeaderWaitsForMembersAsLongAsTheyTake) {
+  auto player = Player::inHub(member("Wukong"));
+  openTeamList(player);
+  player.tap("btnTeamFbCreate").waitFor("btnEnterFb").wait(90);
+  EXPECT_FALSE(player.shown("btnDisconnectOk"));
+  EXPECT_TRUE(player.canTap("btnCallMan"));
+}
+
 TEST(TeamDungeons, GuestLeavesByEveryDoorAndIsTakenAlongByAComputerLeader) {
   auto player = Player::inHub(member("Wukong"));
   openTeamList(player);

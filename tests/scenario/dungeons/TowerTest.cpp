@@ -47,7 +47,7 @@ TEST(Tower, WinningGoesDownEvenWhenTheAnswerIsLateAndThePartyComesHome) {
   EXPECT_EQ(player.text("labelFloor1"), "2");
   EXPECT_TRUE(partyStandsOn(player, player.widget("paneFloor1").node()));
 
-  player.tap("btnFight").wait(0.2f).wire().delayReply("GetWdd", 30);
+  player.tap("btnFight").wait(0.2f).wire().delayReply("GetWdd", 25);
   EXPECT_EQ(playFight(player), FIGHT_RESULT_WIN);
   leaveFight(player);
   EXPECT_FALSE(player.canTap("btnFight"));

@@ -104,15 +104,25 @@ TEST(Connection, AVersionRefusalWithoutAnAddressLeadsToTheQuitDialog) {
   EXPECT_THAT(player.hostCalls(), IsEmpty());
 }
 
-// Whichever the refusal, the start button that it lights begins the login again.
+// Whichever the refusal, the start button that it lights begins the login again; one that has no answer of its own
+// says why.
 TEST(Connection, ARefusedLoginLightsAStartButtonThatLogsInAgain) {
-  for (const char* refusal : {"100004", "200002", "100009"}) {
+  const struct {
+    const char* message;
+    std::string shown;
+  } refusals[] = {{"100004", "Login refused"},
+                  {"200002", "Login refused"},
+                  {"100009", "Login refused"},
+                  {"100001", "Error Code:100001"},
+                  {"", "Login refused"}};
+  for (const auto& [refusal, shown] : refusals) {
     SCOPED_TRACE(refusal);
     auto player = Player::launch();
     player.wire().answerWith("login", nullptr);
     player.waitUntil([&] { return player.wire().count("login") == 1; });
     player.wire().push({Message::Kind::LoginError, makeObject({{"errorMessage", refusal}})});
     player.waitFor("btnQuickStart").wait(1).screenshot("login-refused");
+    EXPECT_EQ(player.text("labelSvrName"), shown);
     player.tap("btnQuickStart").enterRoom();
     EXPECT_THAT(roadIntoRoom(player), ElementsAre("login", "login", "SdkLogin", "GetSvr", "login", "RecvRoles"));
   }
@@ -200,6 +210,60 @@ TEST(Connection, AServerThatCannotBeReachedShowsTheAlertAndOkTriesAgain) {
     player.tap("btnDisconnectOk").enterRoom();
     EXPECT_EQ(player.wire().count("GetSvr"), 2);
   }
+}
+
+// Sends nothing itself: the title goes on by itself, or by its start button.
+void goOnUntilSent(Player& player, const std::string& command) {
+  const auto sent = [&] { return player.wire().count(command) > 0; };
+  player.waitUntil([&] { return sent() || player.canTap("btnQuickStart"); });
+  if (!sent()) player.tap("btnQuickStart").waitUntil(sent);
+}
+
+// A server that takes a request and never answers it, while the line stays up. The alert comes once the time-out
+// is over, and its OK leads to a login that goes through now that the server answers again.
+TEST(Connection, NoRequestOnTheWayInIsWaitedForBeyondItsTimeOut) {
+  const struct {
+    const char* command;
+    float timeOut;
+  } requests[] = {{"login", 10},    {"SdkLogin", 30}, {"GetSvr", 30},  {"RecvRoles", 30},
+                  {"joinRoom", 30}, {"GetTeach", 30}, {"GetWorld", 30}};
+  for (const auto& [command, timeOut] : requests) {
+    SCOPED_TRACE(command);
+    auto player = Player::launch();
+    // Only a new player is taught, and only a player who has been taught comes into the hub.
+    const bool taught = command != std::string_view("GetTeach");
+    if (taught) player.server().preset(Player::kLogin, {});
+    player.wire().answerWith(command, nullptr);
+    goOnUntilSent(player, command);
+
+    player.wait(timeOut - 1);
+    EXPECT_FALSE(player.shown("btnDisconnectOk"));
+    player.waitFor("btnDisconnectOk", 2).wait(0.3f).screenshot(std::string("unanswered-") + command);
+    EXPECT_TRUE(player.sees(player.user().text(TEXT_DISCONNECT_TITLE)));
+    EXPECT_FALSE(BrevaneServer::getSingleton().isConnected());
+
+    player.tap("btnDisconnectOk").enterRoom();
+    EXPECT_EQ(player.wire().count("SdkLogin"), command == std::string_view("login") ? 1 : 2);
+    if (taught) {
+      player.waitForHub();
+    } else {
+      player.waitUntil([&] { return player.wire().count("GetTeach") == 2 && !player.user().mSvrWait; });
+    }
+    EXPECT_FALSE(player.shown("btnDisconnectOk"));
+  }
+}
+
+TEST(Connection, ARefusedRoomJoinLeadsBackToTheLogin) {
+  auto player = Player::launch();
+  player.server().preset(Player::kLogin, {});
+  player.wire().answerWith("joinRoom", nullptr);
+  goOnUntilSent(player, "joinRoom");
+  player.wire().push({Message::Kind::JoinRoomError, makeObject({{"errorMessage", "The room is full"}})});
+  player.waitFor("btnDisconnectOk").wait(0.3f).screenshot("room-refused");
+  EXPECT_TRUE(player.sees("The room is full"));
+
+  player.tap("btnDisconnectOk").enterRoom().waitForHub();
+  EXPECT_EQ(player.wire().count("SdkLogin"), 2);
 }
 
 TEST(Connection, TheRoleScreenWaitsForAGoodRoleList) {
