@@ -90,7 +90,8 @@ TEST_F(BoardTest, ANewPlayerIsLedFromTheTutorialFightToTheHub) {
   const std::pair<std::string, int> names[] = {
       {"  ", 100004},  {std::string(19, 'a'), 100005}, {"Taken", 100006},
       {"a#b", 100007}, {"齐天大圣孙悟空", RET_OK},     {"Again", RET_BAD_REQUEST}};
-  for (const auto& [name, code] : names) EXPECT_EQ(player.codeOf("ConName", {{"Name", name}}), code) << name;
+  for (const auto& [name, code] : names)
+    EXPECT_EQ(player.codeOf("ConName", {{"Name", name}}), code) << testing::PrintToString(name);
 
   ASSERT_EQ(player.enterStage(0), RET_OK);
   player.goToNextFight();
@@ -101,6 +102,41 @@ TEST_F(BoardTest, ANewPlayerIsLedFromTheTutorialFightToTheHub) {
   EXPECT_EQ(player.record->getInt("LoginCount"), 0);
   player.leave();
   EXPECT_EQ(player.record->getInt("LoginCount"), 1);
+}
+
+// Other players see a name in their lists and in the chat: it may not hide characters, turn the text around, show
+// nothing or pass for another player's name.
+TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShows) {
+  const std::pair<std::string, int> names[] = {
+      {"Wu\xffkong", 100007},              // no UTF-8 at all
+      {"Wu\xc1\xabkong", 100007},          // a "k" in two bytes
+      {"Wu\xed\xa0\x80kong", 100007},      // a surrogate
+      {"Wukong\xf4\x90\x80\x80", 100007},  // past U+10FFFF
+      {"Wukong\xe6\x82", 100007},          // cut short
+      {"Wu\x7fkong", 100007},
+      {"Wu\u0085kong", 100007},
+      {"\u200b", 100007},
+      {"Sun \u202egnokuW", 100007},
+      {"Cloud Sage", 100006},
+      {"Cloud Sage\u200b", 100007},
+      {"Cloud\u00adSage", 100007},
+      {"Tang\U000e0001", 100007},
+      {"\u3000\u3000", 100007},
+      {"\u00a0", 100007},
+      {"\u3164", 100007},
+      {"Zoë", RET_OK},
+      {"孙悟空", RET_OK},
+      {"🐒 Monkey", RET_OK},
+      {"❤\ufe0f Sandy", RET_OK},
+  };
+  for (int i = 0; const auto& [name, code] : names) {
+    TestClient player(server, fmt::format("player{}", i++));
+    player.ask("GetTeach", {{"p", 20}});
+    EXPECT_EQ(player.codeOf("ConName", {{"Name", name}}), code) << testing::PrintToString(name);
+    if (code == RET_OK) {
+      EXPECT_EQ(player.role()->getString("Name"), name);
+    }
+  }
 }
 
 TEST_F(BoardTest, TheCampaignCanBeWalkedOnceThroughWithoutWaitingForHealth) {

@@ -277,8 +277,10 @@ TEST_F(NetworkClient, AChatLineLightsTheBadgeOfABusyHubTooButNotWhileTheChatIsOp
                      makeObject({{"message", "hi"}, {"data", makeObject({{"Name", "Pigsy"}})}})};
 
   receive(line);
+  EXPECT_EQ(mHub->badge, 1);
   chat->onScreen = true;
   receive(line);
+  EXPECT_EQ(mHub->badge, 1) << "the open chat shows the line itself";
   chat->onScreen = false;
   mHub->stat = WORLD_STAT_SZ_EDIT;
   receive(line);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/model/Random.h"
 #include "localserver/model/Account.h"
@@ -112,6 +112,34 @@ TEST(TeamDungeons, GuestWhoLeavesBeforeHisJoinIsAnsweredIsNotTakenAlong) {
     EXPECT_EQ(player.user().mGameStat, GAME_STAT_WORLD) << door;
     EXPECT_FALSE(player.user().mSvrWait) << door;
   }
+}
+
+// The first computer-run leader sits in the middle seat. Once a guest has taken the seat after him and another has left
+// the one before, the members are no longer in the places of the seats.
+TEST(TeamDungeons, ListShowsTheLeaderOfATeamWithAFreeSeatBeforeHim) {
+  auto player = Player::inHub(member("Wukong"));
+  auto before = player.another("before", member("Bajie"));
+  auto after = player.another("after", member("Wujing"));
+  player.tap("btnFuben").tap("btnWorldFb1").waitForText("Dragon Palace");
+
+  // Listing the teams takes the lister out of his own.
+  const auto firstTeam = [&] {
+    const NetObjectPtr list = before->ask("GetFbTeam", {{"p", 14}, {"p1", 0}});
+    return GameTools::GetSfsObject(GameTools::GetSfsArray(list, "TeamList"), 0);
+  };
+  const NetObjectPtr team = firstTeam();
+  ASSERT_TRUE(team);
+  const std::string leader = team->getArray("PlayerArray")->at(0)->getString("Name");
+  for (auto* guest : {before.get(), after.get()}) {
+    ASSERT_EQ(guest->codeOf("GetFbTeam", {{"p", 16}, {"p1", 0}, {"p2", team->getInt("Id")}}), 0);
+  }
+  const NetObjectPtr left = firstTeam();
+  ASSERT_TRUE(left);
+  ASSERT_THAT(GameTools::StrToVector(left->getString("Player")),
+              testing::ElementsAre(-1, team->getInt("Leader"), testing::Ge(0)));
+
+  player.tap("btnJqFbIndex0").waitFor("btnTeamFbCreate");
+  EXPECT_EQ(player.text("labelJqFbHeroName"), leader);
 }
 
 TEST(TeamDungeons, MemberIsSentBackToTheListWhenTheLeaderGoesOrHealthIsLow) {

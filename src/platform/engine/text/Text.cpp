@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Utf8.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/text/Font.h"
-#include "platform/engine/text/Utf8.h"
 
 namespace velk {
 namespace {

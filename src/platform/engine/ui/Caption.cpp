@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Utf8.h"
 #include "platform/engine/render/DrawList.h"
-#include "platform/engine/text/Utf8.h"
 
 namespace velk {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/Utf8.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/scene/Director.h"
-#include "platform/engine/text/Utf8.h"
 
 namespace velk::widget {
 namespace {

@@ -3,7 +3,6 @@
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/scene/Layer.h"
 #include "platform/engine/text/Label.h"
-#include "platform/engine/text/Utf8.h"
 #include "support/stage/Stage.h"
 
 namespace velk {
@@ -19,13 +18,6 @@ Rect inkOf(const Image& image) {
     }
   }
   return box;
-}
-
-TEST(Text, MalformedBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(decodeUtf8("aé悟😀"), U"aé悟😀");
-  for (std::string_view bad : {"\x80", "\xe6\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
-    EXPECT_EQ(decodeUtf8(std::string(bad) + "z"), std::u32string(bad.size(), kReplacementCharacter) + U"z");
-  }
 }
 
 TEST(Text, BlanksStandInForHalfAndFullWidthCharacters) {

@@ -1,6 +1,7 @@
 // Reading UTF-8 that may be malformed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ struct Utf8Character {
 // The text must not be empty.
 Utf8Character firstCharacter(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
+// Empty when any byte starts no well-formed character.
+std::optional<std::u32string> decodeWellFormedUtf8(std::string_view text);
 
 }  // namespace velk

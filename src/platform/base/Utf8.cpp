@@ -1,4 +1,4 @@
-#include "platform/engine/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 #include <array>
 #include <bit>
@@ -25,6 +25,18 @@ std::u32string decodeUtf8(std::string_view text) {
   std::u32string codes;
   while (!text.empty()) {
     const auto [code, bytes] = firstCharacter(text);
+    codes += code;
+    text.remove_prefix(bytes);
+  }
+  return codes;
+}
+
+std::optional<std::u32string> decodeWellFormedUtf8(std::string_view text) {
+  std::u32string codes;
+  while (!text.empty()) {
+    const auto [code, bytes] = firstCharacter(text);
+    // The replacement character itself takes three bytes.
+    if (code == kReplacementCharacter && bytes == 1) return std::nullopt;
     codes += code;
     text.remove_prefix(bytes);
   }
