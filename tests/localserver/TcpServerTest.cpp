@@ -111,8 +111,8 @@ TEST_F(TcpServerTest, ABadFrameClosesThatConnectionOnly) {
   EXPECT_EQ(good.codeOf("GetWorld"), RET_OK);
 }
 
-// Each of the player's requests waits for one of each flooder's at most, so after enough of them every flooder has
-// more replies than its socket holds, and the server has stopped answering it.
+// Each of the player's requests waits behind one of each flooder's, and no more. So after enough of them every flooder
+// has more replies than its socket holds, and the server reads nothing more from it until it goes.
 TEST_F(TcpServerTest, PlayersWhoPipelineAndReadNothingHoldUpNobodyAndLeaveWhenTheyGo) {
   using namespace std::chrono;
   constexpr int kFlooders = 4;
