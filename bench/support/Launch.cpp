@@ -102,6 +102,8 @@ Launch launchBareWindow() { return launchUntil("bare-window", {}, "shown"); }
 
 double residentMegabytes() { return statusMegabytes(getpid(), "VmRSS:"); }
 
-double peakMegabytes() { return statusMegabytes(getpid(), "VmHWM:"); }
+double peakMegabytes() { return peakMegabytes(getpid()); }
+
+double peakMegabytes(int process) { return statusMegabytes(process, "VmHWM:"); }
 
 }  // namespace velk

@@ -23,5 +23,6 @@ Launch launchBareWindow();
 
 double residentMegabytes();
 double peakMegabytes();
+double peakMegabytes(int process);
 
 }  // namespace velk

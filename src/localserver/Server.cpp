@@ -68,15 +68,27 @@ int Server::connect(Peer peer) {
 }
 
 void Server::receive(int connection, std::string_view bytes) {
+  take(connection, bytes);
+  while (answerNext(connection)) continue;
+}
+
+void Server::take(int connection, std::string_view bytes) {
+  if (const auto entry = mSessions.find(connection); entry != mSessions.end()) entry->second->decoder.feed(bytes);
+}
+
+bool Server::answerNext(int connection) {
   const auto entry = mSessions.find(connection);
-  if (entry == mSessions.end()) return;
+  if (entry == mSessions.end()) return false;
   Session& session = *entry->second;
-  session.decoder.feed(bytes);
-  while (std::optional<Message> message = session.decoder.next()) handle(session, *message);
+  if (const std::optional<Message> message = session.decoder.next()) {
+    handle(session, *message);
+    return true;
+  }
   if (session.decoder.failed()) {
     Log::error("server: closing a connection that sent a bad frame");
     close(connection);
   }
+  return false;
 }
 
 void Server::disconnect(int connection) {

@@ -34,6 +34,10 @@ class Server {
   int connect(Peer peer);
   // Answers every whole request in the bytes before it returns.
   void receive(int connection, std::string_view bytes);
+  // The same in steps, for taking turns between connections: `take` keeps the bytes, and `answerNext` answers the
+  // oldest whole request among those kept. False when there is none.
+  void take(int connection, std::string_view bytes);
+  bool answerNext(int connection);
   void disconnect(int connection);
 
   // Runs the timers that are due by the clock.

@@ -5,7 +5,10 @@
 #include <fmt/core.h>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <deque>
+#include <map>
 #include <thread>
 
 #include "localserver/Server.h"
@@ -18,6 +21,11 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
+// A connection with more of its replies than this still to be written gets no answer, and nothing more is read from
+// it, until its peer reads. So a peer that sends without reading costs the server this much and fills its own socket.
+constexpr std::size_t kMostUnsentBytes = 64 << 10;
+// And the socket holds no more than about twice this, where the system would otherwise let it grow to megabytes.
+constexpr int kSocketSendBytes = 64 << 10;
 
 }  // namespace
 
@@ -41,16 +49,73 @@ struct TcpServer::Listener {
         acceptPause.async_wait([this](error_code) { accept(); });
         return;
       }
+      error_code ignored;
+      socket.set_option(asio::socket_base::send_buffer_size(kSocketSendBytes), ignored);
       serve(std::make_shared<SocketStream>(std::move(socket)));
       accept();
     });
   }
 
+  // Each connection reads until it has a whole request; then it waits for its turn, and after it for the next, until
+  // it has none left. The connections take turns by one request each, so that a long pipeline holds up nobody else.
+  enum class State { Reading, Waiting, Backlogged };
+
+  struct Connection {
+    std::shared_ptr<SocketStream> stream;
+    State state = State::Reading;
+  };
+
   void serve(const std::shared_ptr<SocketStream>& stream) {
-    const int connection = server->connect(
+    const int id = server->connect(
         {.send = [stream](std::string_view bytes) { stream->send(bytes); }, .close = [stream] { stream->close(); }});
-    stream->start([=, this](std::string_view bytes) { server->receive(connection, bytes); },
-                  [=, this](Transport::End) { server->disconnect(connection); });
+    connections[id] = {stream};
+    stream->onWritten([this, id] {
+      const auto entry = connections.find(id);
+      if (entry == connections.end() || entry->second.state != State::Backlogged) return;
+      if (entry->second.stream->unsentBytes() <= kMostUnsentBytes) wait(id);
+    });
+    stream->start(
+        [this, id](std::string_view bytes) {
+          connections.at(id).stream->holdReading(true);
+          server->take(id, bytes);
+          wait(id);
+        },
+        [this, id](Transport::End) {
+          connections.erase(id);
+          server->disconnect(id);
+        });
+  }
+
+  void wait(int id) {
+    connections.at(id).state = State::Waiting;
+    turns.push_back(id);
+    queueTurn();
+  }
+
+  // Behind what the sockets have done in the meantime, so that a request that has just come waits one round at most.
+  void queueTurn() {
+    if (turnQueued || turns.empty()) return;
+    turnQueued = true;
+    asio::post(context, [this] { takeTurn(); });
+  }
+
+  // One request of the connection at the front.
+  void takeTurn() {
+    turnQueued = false;
+    const int id = turns.front();
+    turns.pop_front();
+    if (const auto entry = connections.find(id); entry != connections.end()) {
+      Connection& connection = entry->second;
+      if (connection.stream->unsentBytes() > kMostUnsentBytes) {
+        connection.state = State::Backlogged;
+      } else if (server->answerNext(id)) {
+        wait(id);
+      } else {
+        connection.state = State::Reading;
+        connection.stream->holdReading(false);
+      }
+    }
+    queueTurn();
   }
 
   void tick() {
@@ -65,6 +130,10 @@ struct TcpServer::Listener {
   asio::steady_timer acceptPause{context};
   int port = 0;
   std::unique_ptr<Server> server;
+  std::map<int, Connection> connections;
+  // The connections that wait with a whole request, in the order of their turns.
+  std::deque<int> turns;
+  bool turnQueued = false;
   std::thread thread;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "localserver/Commands.h"
@@ -8,6 +9,7 @@
 #include "localserver/TcpServer.h"
 #include "platform/base/Assets.h"
 #include "platform/link/Wire.h"
+#include "support/server/Flood.h"
 #include "support/server/TestClient.h"
 
 namespace velk::server {
@@ -107,6 +109,29 @@ TEST_F(TcpServerTest, ABadFrameClosesThatConnectionOnly) {
   socket->send("GET / HTTP/1.1\r\n\r\n");
   EXPECT_TRUE(bad.takeEvent(CONNECTION_LOST));
   EXPECT_EQ(good.codeOf("GetWorld"), RET_OK);
+}
+
+// Each of the player's requests waits behind one of each flooder's, and no more. So after enough of them every flooder
+// has more replies than its socket holds, and the server reads nothing more from it until it goes.
+TEST_F(TcpServerTest, PlayersWhoPipelineAndReadNothingHoldUpNobodyAndLeaveWhenTheyGo) {
+  using namespace std::chrono;
+  constexpr int kFlooders = 4;
+  constexpr int kAsks = 100;
+  const auto server = start();
+  TestClient player(connectTcp, server->port());
+  player.enter("ann");
+  {
+    const Flood flood(server->port(), {{.connections = kFlooders, .command = "GetWorld", .requests = 20'000}});
+    steady_clock::duration slowest{};
+    for (int ask = 0; ask < kAsks; ++ask) {
+      const auto asked = steady_clock::now();
+      ASSERT_EQ(player.codeOf("GetWorld"), RET_OK);
+      slowest = std::max(slowest, steady_clock::now() - asked);
+    }
+    EXPECT_LT(slowest, 500ms);
+    EXPECT_EQ(flood.dropped(), 0);
+  }
+  for (int flooder = 0; flooder < kFlooders; ++flooder) EXPECT_TRUE(player.takeEvent(USER_EXIT_ROOM));
 }
 
 TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing) {

@@ -1,4 +1,6 @@
 #include "platform/link/SocketStream.h"
+//
+#include <boost/asio/post.hpp>
 
 namespace velk {
 namespace {
@@ -20,16 +22,22 @@ void SocketStream::start(OnBytes onBytes, OnEnded onEnded) {
 }
 
 void SocketStream::read() {
+  if (mReading || mHeld || mEnded) return;
+  mReading = true;
   mSocket.async_read_some(asio::buffer(mChunk), [this, self = shared_from_this()](error_code error, std::size_t size) {
+    mReading = false;
     if (error) {
-      close();
       const bool byPeer = error == asio::error::eof || error == asio::error::connection_reset;
-      mOnEnded(byPeer ? Transport::End::ClosedByPeer : Transport::End::SocketError);
-      return;
+      return end(byPeer ? Transport::End::ClosedByPeer : Transport::End::SocketError);
     }
     if (!mClosing) mOnBytes({mChunk.data(), size});
     read();
   });
+}
+
+void SocketStream::holdReading(bool held) {
+  mHeld = held;
+  read();
 }
 
 void SocketStream::send(std::string_view bytes) {
@@ -45,8 +53,11 @@ void SocketStream::write() {
     if (mClosing) abort();
     return;
   }
-  asio::async_write(mSocket, asio::buffer(mWriting),
-                    [this, self = shared_from_this()](error_code error, std::size_t) { error ? abort() : write(); });
+  asio::async_write(mSocket, asio::buffer(mWriting), [this, self = shared_from_this()](error_code error, std::size_t) {
+    if (error) return abort();
+    write();
+    if (mOnWritten) mOnWritten();
+  });
 }
 
 void SocketStream::close() {
@@ -58,6 +69,17 @@ void SocketStream::abort() {
   mClosing = true;
   error_code ignored;
   mSocket.close(ignored);
+  // A read would have ended with the socket; one that is held must hear of it all the same.
+  if (!mReading && !mEnded) {
+    asio::post(mSocket.get_executor(), [this, self = shared_from_this()] { end(Transport::End::SocketError); });
+  }
+}
+
+void SocketStream::end(Transport::End how) {
+  if (mEnded) return;
+  mEnded = true;
+  close();
+  mOnEnded(how);
 }
 
 }  // namespace velk

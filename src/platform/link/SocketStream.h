@@ -35,18 +35,30 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   // Closes once everything sent has been written.
   void close();
 
+  // While held, nothing more is read, so that a peer that sends faster than it is served fills its own socket.
+  void holdReading(bool held);
+  // What has been sent and is not yet written to the socket.
+  std::size_t unsentBytes() const { return mWriting.size() + mQueued.size(); }
+  // Called each time a write to the socket is done, never from inside `send` or `close`.
+  void onWritten(std::function<void()> written) { mOnWritten = std::move(written); }
+
  private:
   void read();
   void write();
   void abort();
+  void end(Transport::End how);
 
   Socket mSocket;
   OnBytes mOnBytes;
   OnEnded mOnEnded;
+  std::function<void()> mOnWritten;
   std::array<char, 16384> mChunk;
   std::string mWriting;
   std::string mQueued;
+  bool mReading = false;
+  bool mHeld = false;
   bool mClosing = false;
+  bool mEnded = false;
 };
 
 }  // namespace velk

@@ -25,6 +25,7 @@ class Process {
   std::optional<std::string> waitForLine(std::string_view start, double seconds = kPatience);
 
   bool isRunning();
+  int id() const { return mId; }
   // Both give the exit status, or 128 plus the signal that ended it.
   int wait();
   int stop(int signal);

@@ -1,0 +1,76 @@
+// How another player fares while the server is flooded: some connections pipeline world requests and never read the
+// replies, others pipeline rankings. The 99th percentile of the player's world requests, and the server's peak memory.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "support/FrameBench.h"
+#include "support/Launch.h"
+#include "support/process/Process.h"
+#include "support/server/Flood.h"
+#include "support/server/TestClient.h"
+
+namespace {
+
+using namespace velk;
+using namespace velk::server;
+using namespace std::chrono_literals;
+
+// Enough that the replies of each would pass any fair share of memory.
+const Pipeline kUnread{.connections = 40, .command = "GetWorld", .requests = 20'000};
+const Pipeline kRankings{.connections = 10,
+                         .command = "Score",
+                         .params = makeObject({{"p", 0}, {"p1", 0}}),
+                         .requests = 1'000'000,
+                         .readsReplies = true};
+constexpr int kAsks = 300;
+constexpr auto kBetweenAsks = 10ms;
+// The flood is under way before the player starts, and the run has an end however slow the replies are.
+constexpr auto kHeadStart = 1s;
+constexpr double kLongestRunMs = 20'000;
+
+double percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[(values.size() - 1) * 99 / 100];
+}
+
+}  // namespace
+
+int main() {
+  std::string folder = std::filesystem::temp_directory_path() / "velk-flood-bench-XXXXXX";
+  if (!mkdtemp(folder.data())) return EXIT_FAILURE;
+  std::vector<double> replies;
+  double peak = 0;
+  int dropped = 0;
+  {
+    Process server({VELK_SERVER, "--port", "0", "--data-dir", folder});
+    const std::optional<std::string> port = server.waitForLine(fmt::format("listening on {}:", kLoopback));
+    if (!port) {
+      fmt::print(stderr, "The server did not start:\n{}\n", server.output());
+      return EXIT_FAILURE;
+    }
+    TestClient player(connectTcp, std::stoi(*port));
+    player.enter("player");
+    const Flood flood(std::stoi(*port), {kUnread, kRankings});
+    std::this_thread::sleep_for(kHeadStart);
+
+    const double end = wallTime() + kLongestRunMs;
+    while (replies.size() < kAsks && wallTime() < end) {
+      const double start = wallTime();
+      player.ask("GetWorld");
+      replies.push_back(wallTime() - start);
+      std::this_thread::sleep_for(kBetweenAsks);
+    }
+    peak = peakMegabytes(server.id());
+    dropped = flood.dropped();
+  }
+  std::filesystem::remove_all(folder);
+  detail("flood_replies", static_cast<double>(replies.size()));
+  detail("flood_median_reply_ms", median(replies));
+  detail("flood_dropped_connections", dropped);
+  report("flood_reply_ms", percentile99(replies));
+  report("flood_memory_mb", peak);
+}

@@ -1,0 +1,62 @@
+#include "platform/link/SocketStream.h"
+//
+#include <gmock/gmock.h>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <chrono>
+
+namespace velk {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+// A stream on one end of a loopback connection, with the test at the other, on the test's thread. It holds its
+// reading after each chunk, as a server does that has requests to answer first.
+struct SocketStreamTest : testing::Test {
+  SocketStreamTest() {
+    tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+    far.connect(acceptor.local_endpoint());
+    stream = std::make_shared<SocketStream>(acceptor.accept());
+    stream->start(
+        [this](std::string_view bytes) {
+          received += bytes;
+          stream->holdReading(true);
+        },
+        [this](Transport::End) { ++ends; });
+  }
+
+  // Runs the stream's work until `done`, or for two seconds if it never is.
+  bool runUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < 200 && !done(); ++step) context.run_for(10ms);
+    return done();
+  }
+
+  asio::io_context context;
+  // So that the context waits for more, as a server's does.
+  asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(context);
+  tcp::socket far{context};
+  std::shared_ptr<SocketStream> stream;
+  std::string received;
+  int ends = 0;
+};
+
+TEST_F(SocketStreamTest, AHeldStreamReadsNothingUntilLetGoAndStillEndsOnceWhenClosed) {
+  asio::write(far, asio::buffer("first", 5));
+  ASSERT_TRUE(runUntil([&] { return received == "first"; }));
+  asio::write(far, asio::buffer("second", 6));
+  context.run_for(50ms);
+  EXPECT_EQ(received, "first");
+
+  stream->holdReading(false);
+  ASSERT_TRUE(runUntil([&] { return received == "firstsecond"; }));
+  stream->close();
+  EXPECT_TRUE(runUntil([&] { return ends > 0; }));
+  context.run_for(50ms);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace velk

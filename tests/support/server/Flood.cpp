@@ -1,0 +1,124 @@
+#include "support/server/Flood.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "localserver/Codes.h"
+#include "localserver/ServerOptions.h"
+#include "platform/base/Log.h"
+#include "platform/link/Wire.h"
+
+namespace velk::server {
+namespace {
+
+using Kind = Message::Kind;
+
+// Frames are made a batch at a time, so that a long pipeline costs little memory here.
+constexpr int kBatch = 200;
+
+std::string extension(const std::string& command, const NetObjectPtr& params) {
+  return encodeFrame({Kind::Extension, makeObject({{"cmd", command}, {"params", params}, {"room", ""}})});
+}
+
+// Login, roles and room at once, without waiting for the answers, as a client may.
+std::string entering(const std::string& login) {
+  const NetObjectPtr body = makeObject({{"user", login},
+                                        {"password", derivePassword(kClientVersion, kDefaultPasswordInfix, login)},
+                                        {"zone", kZoneName},
+                                        {"params", makeObject({{"Ver", kClientVersion}})}});
+  return encodeFrame({Kind::Login, body}) + extension("RecvRoles", makeObject({{"p", kServerId}})) +
+         extension("joinRoom", makeObject({{"RoleIndex", 0}}));
+}
+
+int connectTo(int port, bool reads) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  // One that reads nothing holds few replies in its socket, so that the server has the rest on its hands at once.
+  constexpr int kSmallBuffer = 4096;
+  if (!reads) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kSmallBuffer, sizeof kSmallBuffer);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, kLoopback, &address.sin_addr);
+  if (socket < 0 || connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    Log::fault("flood: cannot connect to port {}", port);
+    return -1;
+  }
+  fcntl(socket, F_SETFL, O_NONBLOCK);
+  return socket;
+}
+
+}  // namespace
+
+struct Flood::Line {
+  int socket = -1;
+  bool reads = false;
+  std::string request;
+  int requestsLeft = 0;
+  std::string outgoing;
+  std::size_t sent = 0;
+
+  bool hasMore() {
+    if (sent == outgoing.size() && requestsLeft > 0) {
+      outgoing.clear();
+      sent = 0;
+      for (; requestsLeft > 0 && outgoing.size() < kBatch * request.size(); --requestsLeft) outgoing += request;
+    }
+    return sent < outgoing.size();
+  }
+};
+
+Flood::Flood(int port, const std::vector<Pipeline>& pipelines) {
+  for (const Pipeline& pipeline : pipelines) {
+    const std::string request = extension(pipeline.command, pipeline.params);
+    for (int i = 0; i < pipeline.connections; ++i) {
+      mLines.push_back({.socket = connectTo(port, pipeline.readsReplies),
+                        .reads = pipeline.readsReplies,
+                        .request = request,
+                        .requestsLeft = pipeline.requests,
+                        .outgoing = entering("flood" + std::to_string(mLines.size()))});
+    }
+  }
+  mThread = std::thread([this] { pour(); });
+}
+
+Flood::~Flood() {
+  mStopping = true;
+  mThread.join();
+  for (const Line& line : mLines) {
+    if (line.socket >= 0) close(line.socket);
+  }
+}
+
+void Flood::pour() {
+  std::vector<pollfd> waits;
+  char scratch[65536];
+  while (!mStopping) {
+    waits.clear();
+    for (Line& line : mLines) {
+      const short events = (line.hasMore() ? POLLOUT : 0) | (line.reads ? POLLIN : 0);
+      waits.push_back({.fd = line.socket, .events = events});
+    }
+    poll(waits.data(), waits.size(), 10);
+    for (std::size_t i = 0; i < mLines.size(); ++i) {
+      Line& line = mLines[i];
+      const short happened = waits[i].revents;
+      bool closed = happened & (POLLERR | POLLHUP);
+      if (happened & POLLOUT) {
+        const ssize_t wrote =
+            send(line.socket, line.outgoing.data() + line.sent, line.outgoing.size() - line.sent, MSG_NOSIGNAL);
+        if (wrote > 0) line.sent += static_cast<std::size_t>(wrote);
+        closed |= wrote < 0 && errno != EAGAIN;
+      }
+      if (happened & POLLIN) closed |= recv(line.socket, scratch, sizeof scratch, 0) == 0;
+      if (!closed || line.socket < 0) continue;
+      close(std::exchange(line.socket, -1));
+      ++mDropped;
+    }
+  }
+}
+
+}  // namespace velk::server
