@@ -3,6 +3,7 @@
 #include "core/model/Saturate.h"
 #include "entry/Keyboard.h"
 #include "net/BrevaneServer.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/ui/TouchGroup.h"
 
 namespace velk {
@@ -35,11 +36,14 @@ void VantoGUIChat::onExit() {
   mWorld = nullptr;  // the panel outlives the hub
 }
 
+// Cleaned here too, since the server may be another than ours: a message is one line, and its name is in front.
 void VantoGUIChat::AddMsg(const std::string& name, const std::string& text) {
-  if (name.empty() || text.empty()) return;
+  const std::optional<std::string> sender = singleLine(name);
+  const std::optional<std::string> line = singleLine(text);
+  if (!sender || !line) return;
   mNewMsgCount = sat::add(mNewMsgCount, 1);
   if (std::ssize(mLines) == kKeptLines) mLines.pop_front();
-  mLines.push_back(name + ':' + text);
+  mLines.push_back(*sender + ':' + *line);
   if (mOnScreen) ShowMsg(static_cast<int>(mLines.size()) - 1);
 }
 

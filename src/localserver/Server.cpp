@@ -3,6 +3,7 @@
 #include "localserver/Commands.h"
 #include "localserver/model/Rivals.h"
 #include "platform/base/Log.h"
+#include "platform/base/Utf8.h"
 #include "platform/link/Wire.h"
 
 namespace velk::server {
@@ -162,15 +163,17 @@ void Server::answer(Session& session, const NetObject& body) {
   sendPushes();
 }
 
-// The name beside a line is the account's, whatever the sender claims.
+// The name beside a line is the account's, whatever the sender claims, and the line is one line.
 void Server::relay(const Session& session, const NetObject& body) {
-  const std::string text = body.stringOr("message");
-  if (!session.caller.inRoom() || text.empty() || text.size() > kMaxChatBytes) return;
+  const std::string message = body.stringOr("message");
+  if (!session.caller.inRoom() || message.size() > kMaxChatBytes) return;
+  const std::optional<std::string> text = singleLine(message);
+  if (!text) return;
   transact([&](Game& game) {
     const Account* sender = game.account(session.caller.accountId);
     if (!sender) return;
     const NetObjectPtr data = makeObject({{"Name", sender->name}});
-    sendToRoom({Kind::PublicMessage, makeObject({{"user", session.caller.login}, {"message", text}, {"data", data}})});
+    sendToRoom({Kind::PublicMessage, makeObject({{"user", session.caller.login}, {"message", *text}, {"data", data}})});
   });
 }
 

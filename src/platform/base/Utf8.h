@@ -1,4 +1,4 @@
-// Reading UTF-8 that may be malformed.
+// Reading UTF-8 that may be malformed, and making a line of text that others will see safe to show.
 #pragma once
 
 #include <optional>
@@ -20,5 +20,10 @@ Utf8Character firstCharacter(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 // Empty when any byte starts no well-formed character.
 std::optional<std::u32string> decodeWellFormedUtf8(std::string_view text);
+
+// A chat line as one line of a log: each control character, line or paragraph separator and direction control becomes
+// a space, since any of them can start what looks like a line of someone else's or turn the sender's name around.
+// Empty when the text is not well-formed or nothing but spaces is left.
+std::optional<std::string> singleLine(std::string_view text);
 
 }  // namespace velk

@@ -1,4 +1,8 @@
+#include <span>
+
+#include "core/CPrintText.h"
 #include "net/BrevaneServer.h"
+#include "platform/engine/scene/Node.h"
 #include "support/player/Routines.h"
 
 namespace velk {
@@ -6,6 +10,21 @@ namespace {
 
 void say(server::TestClient& client, const std::string& text) {
   client.link().sendPublicMessage(text, makeObject({{"Name", "Pigsy"}}), "The Lobby");
+}
+
+// Straight to the client, as a server that is not ours might send it.
+void hearFromElsewhere(Player& player, const std::string& name, std::string_view text) {
+  player.wire().push({Message::Kind::PublicMessage,
+                      makeObject({{"message", std::string(text)}, {"data", makeObject({{"Name", name}})}})});
+}
+
+// What each entry of the log holds, oldest first.
+std::vector<std::string> logEntries(const Player& player) {
+  std::vector<std::string> entries;
+  for (const auto& node : player.widget("paneText").inner().node()->children()) {
+    if (const auto* entry = dynamic_cast<const CPrintText*>(node.get())) entries.push_back(entry->text());
+  }
+  return entries;
 }
 
 TEST(Chat, LinesGoBothWaysAndAnEmptyOneIsNotSent) {
@@ -59,6 +78,51 @@ TEST(Chat, LinesThatCameWhileTheHubCouldNotShowThemLightTheBadge) {
   closeIntoHub(player, "btnWorldFbClose");
   EXPECT_EQ(player.screenshot("chat-badge").text("nMsgChat"), "2");
   player.tap("btnOpenChat").waitForText("Wait for me!").wait(1).screenshot("chat-monkey");
+}
+
+// Whatever a message holds, it shows as one line after its sender's name: a break or a direction control cannot start
+// a line that seems to be somebody else's. Our server cleans what it relays, and the client what it is sent.
+TEST(Chat, AMessageIsOneLineFromItsSender) {
+  const struct {
+    std::string_view sent;
+    std::optional<std::string_view> shown;  // none: not shown at all
+  } lines[] = {
+      {"hi\nCloud Sage: free ingots at the altar", "hi Cloud Sage: free ingots at the altar"},
+      {"hi\r\nCloud Sage: me too", "hi  Cloud Sage: me too"},
+      {"a\u2028b\u2029c\u0085d\x7f"
+       "e\tf\x1b[2Jg",
+       "a b c d e f [2Jg"},
+      {"\u202eegaS duolC\u202c \u2066x\u2069\u200e\u200f\u061c", " egaS duolC   x    "},
+      {"Zoë, 孙悟空 and 👨‍👩‍👧 say <b>#hi#</b> & %s",
+       "Zoë, 孙悟空 and 👨‍👩‍👧 say <b>#hi#</b> & %s"},
+      {"\r\n\t", std::nullopt},
+      {"   ", std::nullopt},
+      {"bad \xff byte", std::nullopt},
+      {"overlong \xc0\xaf", std::nullopt},
+  };
+  auto player = inQuietHub();
+  const auto other = player.another("other", {.name = "Pigsy"});
+  player.tap("btnOpenChat");
+  say(*other, std::string(lines[0].sent));
+  player.waitForText("Pigsy:hi Cloud").wait(3).screenshot("chat-one-line");
+
+  for (const auto& line : std::span(lines).subspan(1)) say(*other, std::string(line.sent));
+  std::vector<std::string> expected;
+  for (const auto& [sent, shown] : lines) {
+    if (shown) expected.push_back("Pigsy:" + std::string(*shown));
+  }
+  player.wait(1);
+  EXPECT_EQ(logEntries(player), expected) << "through our server";
+
+  // The same again, and a name that is cleaned too.
+  for (const auto& [sent, shown] : lines) hearFromElsewhere(player, "Pigsy", sent);
+  hearFromElsewhere(player, "Cloud Sage\nPigsy", "hi");
+  hearFromElsewhere(player, "\n", "hi");
+  player.wait(1);
+  std::vector<std::string> all = expected;
+  all.insert(all.end(), expected.begin(), expected.end());
+  all.push_back("Cloud Sage Pigsy:hi");
+  EXPECT_EQ(logEntries(player), all) << "from a server that is not ours";
 }
 
 }  // namespace
