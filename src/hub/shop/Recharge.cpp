@@ -51,8 +51,8 @@ void Recharge::pay(const NetObject& order) {
   poll();
 }
 
-// The channel's screen went with the connection, so nobody pays any more and nothing raises the wait: each poll
-// marks only itself in flight, and the hub stays free.
+// The player is no longer on the channel's screen, so nothing holds the wait up: each poll marks only itself in
+// flight, and the hub stays free.
 void Recharge::resume() {
   const auto& order = mUserData.mPayOrder;
   if (!order) return;
@@ -76,8 +76,9 @@ void Recharge::GetPayResult() const {
                                              ReplyTo::Hub);
 }
 
-// While the player pays, the channel's answer ends the polling and a refusal may pass. After a new login nothing else
-// would end it, so a refusal other than "not paid yet" does: the server has already told of the order, or knows none.
+// While the player pays, the channel's answer ends the polling and a refusal may pass. The channel answers only the
+// hub that paid, so in a later one a refusal other than "not paid yet" ends it: the server has told of the order
+// already, its reply lost on the way, or knows none.
 void Recharge::pollRefused(int code) {
   if (mResumed && code != RET_NOT_PAID_YET) GetPayResultStop();
 }

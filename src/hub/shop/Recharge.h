@@ -21,6 +21,7 @@ class Recharge {
   void pay(const NetObject& order);
   // Polls again for an order that an earlier hub of this role was waiting for.
   void resume();
+  // A poll's refusal, with its code.
   void pollRefused(int code);
   // Ends polling, and the wait for the order.
   void GetPayResultStop();
