@@ -113,6 +113,14 @@ class CUserData final : public GameTables, public Overlays, public UnitArmatures
   std::string mUId;
   NetObjectPtr mJitanData;
   NetObjectPtr mTeamFbData;
+  // The recharge order that the game waits to hear of as credited. It outlives the hub and the connection, so that
+  // the next hub of the same role asks after it again: the server credits an order on its own and tells of it only
+  // when asked.
+  struct PayOrder {
+    int roleId = 0;
+    int id = 0;
+  };
+  std::optional<PayOrder> mPayOrder;
 
  private:
   void onDisconnectConfirmed() override { mGameStat = GAME_STAT_LOGIN_SCREEN; }

@@ -75,6 +75,7 @@ void VantoGUIWorld::RecvJoinRoom(const NetObjectPtr& reply) {
   mPanels->wireButtons();
   EnterWorldUi();
   mPanels->harvest->start(reply);
+  mPanels->shop->resumeRecharge();
   mBar->ui()["imgMailDot"].visible(reply->intOr("Mail") > 0);
   // Lines that came while there was no hub to show them: on a board, or before this hub was built.
   if (const auto chat = BrevaneServer::getSingleton().screens().mChat.lock()) NewMsg(chat->GetNewMsgCount());

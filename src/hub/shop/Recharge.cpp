@@ -15,6 +15,7 @@ namespace {
 constexpr float kFirstPollSeconds = 3;
 constexpr float kPollSeconds = 5;
 constexpr int kPaySource = 2;
+constexpr int RET_NOT_PAID_YET = 600001;
 
 }  // namespace
 
@@ -39,23 +40,52 @@ Recharge::Recharge(CUserData& userData) : mUserData(userData), mPayCallBack(std:
 void Recharge::pay(const NetObject& order) {
   // The loading indicator stays up while the player pays.
   mUserData.SetFbMapSvrBack(false);
-  mPayOrderId = order.getInt("Id");
+  const CUserData::PayOrder& placed = mUserData.mPayOrder.emplace(mUserData.roleInt("Id"), order.getInt("Id"));
   const int ingots = order.getInt("p2");
   const int price = order.getInt("p4");
-  const std::string extra = fmt::format("{},{},{},{},{},{}", mUserData.roleInt("Id"), mPayOrderId, order.getInt("p1"),
-                                        ingots, order.getInt("p3"), price);
+  const std::string extra =
+      fmt::format("{},{},{},{},{},{}", placed.roleId, placed.id, order.getInt("p1"), ingots, order.getInt("p3"), price);
   const std::string& notifyAddress = BrevaneServer::getSingleton().settings().payNotifyAddress;
   GameProxy::Pay({price, mUserData.itemName(ITEM_YUANBAO), ingots, extra, notifyAddress}, mPayCallBack);
+  mResumed = false;
+  poll();
+}
+
+// The player is no longer on the channel's screen, so nothing holds the wait up: each poll marks only itself in
+// flight, and the hub stays free.
+void Recharge::resume() {
+  const auto& order = mUserData.mPayOrder;
+  if (!order) return;
+  if (order->roleId != mUserData.roleInt("Id")) {
+    mUserData.mPayOrder.reset();  // another account has logged in
+    return;
+  }
+  Log::debug("Polling again for order {}", order->id);
+  mResumed = true;
+  poll();
+}
+
+void Recharge::poll() {
   mTimers.cancelAll();
   mTimers.every("GetPayResult", kPollSeconds, kFirstPollSeconds, [this] { GetPayResult(); });
 }
 
 void Recharge::GetPayResult() const {
-  BrevaneServer::getSingleton().sendChongzhi(makeObject({{"p", kPollOrder}, {"p1", mPayOrderId}}), ReplyTo::Hub);
+  if (!mUserData.mPayOrder) return;
+  BrevaneServer::getSingleton().sendChongzhi(makeObject({{"p", kPollOrder}, {"p1", mUserData.mPayOrder->id}}),
+                                             ReplyTo::Hub);
+}
+
+// While the player pays, the channel's answer ends the polling and a refusal may pass. The channel answers only the
+// hub that paid, so in a later one a refusal other than "not paid yet" ends it: the server has told of the order
+// already, its reply lost on the way, or knows none.
+void Recharge::pollRefused(int code) {
+  if (mResumed && code != RET_NOT_PAID_YET) GetPayResultStop();
 }
 
 void Recharge::GetPayResultStop() {
   mTimers.cancelAll();
+  mUserData.mPayOrder.reset();
   mUserData.MarkAnswered();
   Log::debug("GetPayResultStop");
 }

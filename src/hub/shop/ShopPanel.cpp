@@ -128,7 +128,10 @@ void ShopPanel::RecvChongzhi(const NetObjectPtr& reply) {
     if (!alert().refused(reply)) mRecharge.pay(*reply);
     return;
   }
-  if (alert().refused(reply, kPurchaseRefusals)) return;
+  if (alert().refused(reply, kPurchaseRefusals)) {
+    if (kind == kPollOrder) mRecharge.pollRefused(reply->getInt("code"));
+    return;
+  }
   if (kind == kPollOrder) mRecharge.GetPayResultStop();
   user().saveRoleOf(reply);
   showBalances();

@@ -22,6 +22,8 @@ class ShopPanel : public Panel {
   void openPage(int page);
   void SetShopPage(int page);
   void buyHealth();
+  // Once the hub is built.
+  void resumeRecharge() { mRecharge.resume(); }
 
   // These two come whether the shop is open or not.
   void RecvShop(const NetObjectPtr& reply);

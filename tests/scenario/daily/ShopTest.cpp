@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/Saturate.h"
+#include "localserver/model/Account.h"
 #include "platform/base/Log.h"
 #include "platform/host/HostCallbacks.h"
 #include "support/player/Routines.h"
@@ -138,6 +139,58 @@ TEST(Recharge, APaymentIsWaitedForAsLongAsThePlayerTakes) {
   paying = false;
   confirm(player, TEXT_RECHARGE_DONE);
   EXPECT_EQ(player.text("labelYuanbao"), "60");
+}
+
+// The line drops while the player pays, and the game logs in again. The server credits the order on its own, and the
+// new hub asks after it: the game hears of the credit once, or not at all if the reply that told of it went with the
+// line. Either way the count is the server's, the polls end and the hub is free.
+TEST(Recharge, AnOrderPaidAcrossACutShowsAsTheServerHasItAndIsToldOfAtMostOnce) {
+  constexpr int kNotPaidYet = 600001;
+  const struct {
+    bool creditLost;
+    std::ptrdiff_t told;
+  } cases[] = {{false, 1}, {true, 0}};
+  for (const auto& [creditLost, told] : cases) {
+    SCOPED_TRACE(creditLost ? "the credit's reply is lost" : "the credit comes after the new login");
+    auto player = shopper(50);
+    const auto serverIngots = [&player] {
+      int ingots = -1;
+      player.server().edit(Player::kLogin, [&](const server::Account& me) { ingots = me.count(ITEM_YUANBAO); });
+      return ingots;
+    };
+    // The gains and the alert come together.
+    const auto gains = [&player] {
+      return std::pair(std::ranges::count(player.hostCalls(), "UmengPay 6 6 2"),
+                       std::ranges::count(player.hostCalls(), "UmengBuy Nezha Soul 20 0"));
+    };
+    player.tap("btnLong").tap("btnPack0").waitUntil([&] { return player.wire().count("Chong") == 2; }).step(2);
+    EXPECT_EQ(player.wire().lastReply("Chong")->getInt("code"), kNotPaidYet);
+    if (creditLost) {
+      player.wire().delayReply("Chong", 3);
+      player.waitUntil([&] { return player.wire().count("Chong") == 3; });
+    }
+    player.wire().cut();
+
+    player.tap("btnDisconnectOk").waitForHub();
+    EXPECT_FALSE(player.user().mSvrWait);
+    EXPECT_TRUE(player.canTap("btnLong"));
+    player.wait(8);
+    EXPECT_EQ(player.wire().lastReply("Chong")->getInt("code"), creditLost ? kRefused : 0);
+    EXPECT_EQ(serverIngots(), 110);
+    EXPECT_EQ(player.text("labelYuanbao"), "110");
+    EXPECT_EQ(player.sees(player.user().text(TEXT_RECHARGE_DONE)), told == 1);
+    EXPECT_EQ(gains(), std::pair(told, told));
+    if (told) player.screenshot("shop-credited-after-cut").tap("btnAlertOk");
+
+    const int polls = player.wire().count("Chong");
+    player.wait(20);
+    EXPECT_EQ(player.wire().count("Chong"), polls);
+    EXPECT_FALSE(player.sees(player.user().text(TEXT_RECHARGE_DONE)));
+    EXPECT_EQ(gains(), std::pair(told, told));
+    EXPECT_FALSE(player.user().mSvrWait);
+    EXPECT_EQ(player.text("labelYuanbao"), std::to_string(serverIngots()));
+    EXPECT_TRUE(player.canTap("btnLong"));
+  }
 }
 
 TEST(GiftCode, WorksOnceAndOnlyUpTo32BytesAreSent) {
