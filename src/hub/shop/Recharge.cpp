@@ -40,11 +40,12 @@ Recharge::Recharge(CUserData& userData) : mUserData(userData), mPayCallBack(std:
 void Recharge::pay(const NetObject& order) {
   // The loading indicator stays up while the player pays.
   mUserData.SetFbMapSvrBack(false);
-  const CUserData::PayOrder& placed = mUserData.mPayOrder.emplace(mUserData.roleInt("Id"), order.getInt("Id"));
+  mPayOrderId = order.getInt("Id");
+  mUserData.mPayOrder = {mUserData.roleInt("Id"), mPayOrderId};
   const int ingots = order.getInt("p2");
   const int price = order.getInt("p4");
-  const std::string extra =
-      fmt::format("{},{},{},{},{},{}", placed.roleId, placed.id, order.getInt("p1"), ingots, order.getInt("p3"), price);
+  const std::string extra = fmt::format("{},{},{},{},{},{}", mUserData.roleInt("Id"), mPayOrderId, order.getInt("p1"),
+                                        ingots, order.getInt("p3"), price);
   const std::string& notifyAddress = BrevaneServer::getSingleton().settings().payNotifyAddress;
   GameProxy::Pay({price, mUserData.itemName(ITEM_YUANBAO), ingots, extra, notifyAddress}, mPayCallBack);
   mResumed = false;
@@ -60,7 +61,8 @@ void Recharge::resume() {
     mUserData.mPayOrder.reset();  // another account has logged in
     return;
   }
-  Log::debug("Polling again for order {}", order->id);
+  mPayOrderId = order->id;
+  Log::debug("Polling again for order {}", mPayOrderId);
   mResumed = true;
   poll();
 }
@@ -71,9 +73,7 @@ void Recharge::poll() {
 }
 
 void Recharge::GetPayResult() const {
-  if (!mUserData.mPayOrder) return;
-  BrevaneServer::getSingleton().sendChongzhi(makeObject({{"p", kPollOrder}, {"p1", mUserData.mPayOrder->id}}),
-                                             ReplyTo::Hub);
+  BrevaneServer::getSingleton().sendChongzhi(makeObject({{"p", kPollOrder}, {"p1", mPayOrderId}}), ReplyTo::Hub);
 }
 
 // While the player pays, the channel's answer ends the polling and a refusal may pass. The channel answers only the

@@ -37,6 +37,7 @@ class Recharge {
   CUserData& mUserData;
   // The SDK holds it weakly, so an answer that comes after the hub has gone is dropped.
   std::shared_ptr<PayCallBack> mPayCallBack;
+  int mPayOrderId = 0;
   bool mResumed = false;
   Timers mTimers;
 };
