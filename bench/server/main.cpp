@@ -65,6 +65,8 @@ int main() {
       detail(fmt::format("friends_ms_{}", size), millisecondsFor(client, "GetFHeroes", {{"p", 2}}, runsFor(size)));
       detail(fmt::format("fight_ranks_ms_{}", size),
              millisecondsFor(client, "GetFbMonRank", {{"p", 4}}, runsFor(size)));
+      detail(fmt::format("name_check_ms_{}", size),
+             millisecondsFor(client, "ConName", {{"Name", "Junk\u00a010"}}, runsFor(size)));
     }
   }
   std::filesystem::remove_all(folder);

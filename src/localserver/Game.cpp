@@ -5,6 +5,7 @@
 #include <span>
 
 #include "localserver/Codes.h"
+#include "localserver/model/Names.h"
 #include "platform/base/Clock.h"
 
 namespace velk::server {
@@ -24,7 +25,8 @@ AccountKeys keysOf(const Account& account) {
           .raidScore = account.raidScore,
           .bestFightExp = account.bestFightExp,
           .name = account.name,
-          .named = step > TeachStep::Naming};
+          .named = step > TeachStep::Naming,
+          .nameKey = keyOfName(account.name)};
 }
 
 // Removes and returns the tasks whose keys lie between the two, both included.
@@ -115,7 +117,7 @@ int Game::countAhead(Ranking ranking, const Account& account) {
 
 bool Game::isNameTaken(const std::string& name) {
   writeAccounts();
-  return mStore->isNameTaken(name);
+  return mStore->isNameKeyTaken(keyOfName(name));
 }
 
 Account& Game::addAccount(const std::string& login) {

@@ -45,7 +45,7 @@ class Game {
   std::vector<Ranked> best(Ranking ranking, int count);
   // How many others the ranking puts before the account.
   int countAhead(Ranking ranking, const Account& account);
-  // Whether anyone past the naming has it.
+  // Whether anyone past the naming has it, or one that looks like it.
   bool isNameTaken(const std::string& name);
 
   // A feature's state that belongs to no one account. It is forgotten when the server stops.

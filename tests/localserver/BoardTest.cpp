@@ -105,8 +105,9 @@ TEST_F(BoardTest, ANewPlayerIsLedFromTheTutorialFightToTheHub) {
 }
 
 // Other players see a name in their lists and in the chat: it may not hide characters, turn the text around, show
-// nothing or pass for another player's name.
-TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShows) {
+// nothing or pass for another player's name. "Cloud Sage" is a computer player's, "Renée" has its accent in one piece.
+TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShowsOrLooksLikeATakenOne) {
+  const TestClient renee(server, {.name = "Ren\u00e9e"}, "renee");
   const std::pair<std::string, int> names[] = {
       {"Wu\xffkong", 100007},              // no UTF-8 at all
       {"Wu\xc1\xabkong", 100007},          // a "k" in two bytes
@@ -117,6 +118,8 @@ TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShows) {
       {"Wu\u0085kong", 100007},
       {"\u200b", 100007},
       {"Sun \u202egnokuW", 100007},
+      {"Wu\ue000kong", 100007},  // private use
+      {"Wu\u2028kong", 100007},
       {"Cloud Sage", 100006},
       {"Cloud Sage\u200b", 100007},
       {"Cloud\u00adSage", 100007},
@@ -124,6 +127,38 @@ TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShows) {
       {"\u3000\u3000", 100007},
       {"\u00a0", 100007},
       {"\u3164", 100007},
+      {"\u200d\u200c", 100007},  // allowed, but they show nothing
+      // Look-alikes of a taken name.
+      {"Cloud\u00a0Sage", 100006},
+      {"Cloud  Sage", 100006},
+      {"Cloud\u3000Sage", 100006},
+      {"Cloud \u00a0 Sage", 100006},
+      {"Cloud Sage\u3000", 100006},
+      {"Cloud Sage\u00a0", 100006},
+      {"Cloud Sage\u3164", 100006},
+      {"Cloud Sage\u3164\u3164", 100006},
+      {"Cloud Sage\u115f", 100006},
+      {"Cloud Sage\ufe0f", 100006},
+      {"Clo\ufe0fud Sage", 100006},
+      {"Cloud Sage\U000e0000", 100007},        // no character yet, which is refused before the look counts
+      {"\u3000Cloud Sage\U000e0000", 100007},  // the same
+      {"\u3000Cloud Sage", 100006},
+      {"\u0421loud Sage", 100006},  // a Cyrillic "С"
+      {"CIoud Sage", 100006},
+      {"\u0421Ioud Sage", 100006},
+      {"Ｃｌｏｕｄ Ｓａｇｅ", 100006},
+      {"Ｃｌｏｕｄ　Ｓａｇｅ", 100006},
+      {"Ｃｌｏｕｄ Ｓａｇｅ\u115f", 100006},
+      {"CIoud\u00a0Sage\u3000", 100006},
+      {"\u3000\u0421loud  Sage\u3164", 100006},
+      {"Rene\u0301e", 100006},  // "Renée" with a combining accent
+      // Joined and tagged emoji, and a Persian word with a non-joiner.
+      {"\U0001f468\u200d\U0001f469\u200d\U0001f467", RET_OK},
+      {"\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466", RET_OK},
+      {"\U0001f469\u200d\U0001f4bb Coder", RET_OK},
+      {"\U0001f9d1\U0001f3fd\u200d\U0001f692", RET_OK},
+      {"\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f", RET_OK},
+      {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", RET_OK},
       {"Zoë", RET_OK},
       {"孙悟空", RET_OK},
       {"🐒 Monkey", RET_OK},

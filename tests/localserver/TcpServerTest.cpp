@@ -160,6 +160,34 @@ TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing)
   EXPECT_EQ(schemaOf(saveFile), newSchema);
 }
 
+// Names that look alike were told apart in a save of the second version. Both keep theirs, and the next is refused.
+TEST_F(TcpServerTest, TwoOldAccountsWhoseNamesLookAlikeKeepThemAndTheNextIsRefused) {
+  const std::string older = "Ren\u00e9e";
+  const std::string newer = "Rene\u0301e";
+  {
+    TestServer server({.dataDir = folder});
+    server.preset("older", {.name = older});
+    server.preset("newer", {.name = newer});
+  }
+  const std::string newSchema = schemaOf(saveFile);
+  sqlite3* database = nullptr;
+  sqlite3_open(saveFile.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN nameKey;"
+                         "CREATE INDEX accounts_by_name ON accounts (named, name); PRAGMA user_version = 1",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  TestServer server({.dataDir = folder});
+  TestClient next(server, "next");
+  next.ask("GetTeach", {{"p", 20}});
+  EXPECT_EQ(next.codeOf("ConName", {{"Name", older + "\u3000"}}), 100006);
+  EXPECT_EQ(TestClient(server, "older").role()->getString("Name"), older);
+  EXPECT_EQ(TestClient(server, "newer").role()->getString("Name"), newer);
+  EXPECT_EQ(schemaOf(saveFile), newSchema);
+}
+
 TEST_F(TcpServerTest, ASaveThatCannotBeOpenedIsReportedAndLeftAsItIs) {
   start().reset();
   const std::string sound = Assets::readFile(saveFile).value();

@@ -1,8 +1,9 @@
 // The tutorial fight and the naming.
-#include <span>
+#include <unicode/uchar.h>
 
 #include "localserver/Commands.h"
 #include "localserver/model/Fights.h"
+#include "localserver/model/Names.h"
 #include "localserver/model/RoleRecord.h"
 #include "localserver/save/Tables.h"
 #include "platform/base/Utf8.h"
@@ -22,30 +23,11 @@ constexpr int kGivenNames = 30;
 // The colour markup of the chat, and the start of a text slot.
 constexpr std::string_view kForbiddenInNames = "@#$^&*%";
 
-struct CodeRange {
-  char32_t first;
-  char32_t last;
-};
-
-// What a name may not hold, because it draws nothing and yet changes the text: the controls, the breaks of a line
-// and the format characters, which join, part, turn around or tag what is beside them. With one, a name passes for
-// another or reorders the row that shows it.
-constexpr CodeRange kHiddenCharacters[] = {
-    {0x0000, 0x001f},   {0x007f, 0x009f},   {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},
-    {0x06dd, 0x06dd},   {0x070f, 0x070f},   {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x180e, 0x180e},
-    {0x200b, 0x200f},   {0x2028, 0x202e},   {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},
-    {0xfff9, 0xfffb},   {0x110bd, 0x110bd}, {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3},
-    {0x1d173, 0x1d17a}, {0xe0001, 0xe0001}, {0xe0020, 0xe007f},
-};
-
-// What a name may hold but not consist of, because it shows as nothing: the spaces, the fillers of Hangul and
-// braille, and the marks that only choose how the character before them looks. A combining accent counts as seen,
-// since it draws even alone.
-constexpr CodeRange kBlankCharacters[] = {
-    {0x0020, 0x0020}, {0x00a0, 0x00a0}, {0x034f, 0x034f}, {0x115f, 0x1160}, {0x1680, 0x1680},   {0x17b4, 0x17b5},
-    {0x180b, 0x180d}, {0x180f, 0x180f}, {0x2000, 0x200a}, {0x202f, 0x202f}, {0x205f, 0x205f},   {0x2800, 0x2800},
-    {0x3000, 0x3000}, {0x3164, 0x3164}, {0xfe00, 0xfe0f}, {0xffa0, 0xffa0}, {0xe0100, 0xe01ef},
-};
+constexpr char32_t kZeroWidthNonJoiner = 0x200c;
+constexpr char32_t kZeroWidthJoiner = 0x200d;
+// Those that spell the region of a flag.
+constexpr char32_t kFirstTag = 0xe0020;
+constexpr char32_t kLastTag = 0xe007f;
 
 // The script of the tutorial fight depends on who falls to which blow, so its cast has fixed values.
 struct Actor {
@@ -92,24 +74,30 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-bool isIn(std::span<const CodeRange> ranges, char32_t code) {
-  return std::ranges::any_of(ranges,
-                             [code](const CodeRange& range) { return range.first <= code && code <= range.last; });
+// What a name may not hold: the controls and the breaks of a line; code points that are no character yet or of private
+// use, which may show as anything; and the format characters, which draw nothing and yet hide, part or turn around
+// what is beside them. The joiners and the tags are kept, since emoji, flags and some scripts are made with them.
+bool isForbiddenInName(char32_t code) {
+  if (code < 0x80 && kForbiddenInNames.find(static_cast<char>(code)) != std::string_view::npos) return true;
+  switch (u_charType(static_cast<UChar32>(code))) {
+    case U_CONTROL_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR: return true;
+    case U_FORMAT_CHAR:
+      return code != kZeroWidthNonJoiner && code != kZeroWidthJoiner && (code < kFirstTag || code > kLastTag);
+    default: return false;
+  }
 }
 
+// A name that shows nothing has an empty key.
 int nameRefusal(Game& game, const std::string& name) {
-  const auto isForbidden = [](char32_t code) {
-    return isIn(kHiddenCharacters, code) ||
-           (code < 0x80 && kForbiddenInNames.find(static_cast<char>(code)) != std::string_view::npos);
-  };
-  const auto isBlank = [](char32_t code) { return isIn(kBlankCharacters, code); };
   const std::optional<std::u32string> characters = decodeWellFormedUtf8(name);
   if (!characters) return RET_NAME_FORBIDDEN;
   if (characters->empty()) return RET_NAME_EMPTY;
   if (characters->size() > kMaxNameCharacters) return RET_NAME_TOO_LONG;
-  if (std::ranges::any_of(*characters, isForbidden) || std::ranges::all_of(*characters, isBlank)) {
-    return RET_NAME_FORBIDDEN;
-  }
+  if (std::ranges::any_of(*characters, isForbiddenInName) || keyOfName(name).empty()) return RET_NAME_FORBIDDEN;
   return game.isNameTaken(name) ? RET_NAME_TAKEN : int{RET_OK};
 }
 

@@ -13,9 +13,12 @@ namespace {
 constexpr int kApplicationId = 0x56656c6b;  // "Velk"
 constexpr int kBusyTimeoutMs = 2000;
 
-// Saves of the first version hold the accounts' records alone. The second adds the keys; its records get them when
-// the game first opens it.
+// Saves of the first version hold the accounts' records alone. The second adds the keys, and the third the key of the
+// name. The records of an older save get what they lack when the game first opens it.
 constexpr int kKeyedVersion = 1;
+constexpr int kNameKeyedVersion = 2;
+// Accounts without the keys of the newest version: those of an older save, and new ones until they are first written.
+constexpr char kUnkeyed[] = "nameKey IS NULL";
 constexpr const char* kKeyColumns[] = {"level INTEGER",    "peer INTEGER", "computer INTEGER", "raidScore INTEGER",
                                        "fightExp INTEGER", "name BLOB",    "named INTEGER"};
 constexpr const char* kIndexes[] = {
@@ -23,7 +26,7 @@ constexpr const char* kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS computer_by_level ON accounts (computer, level, id)",
     "CREATE INDEX IF NOT EXISTS peers_by_raids ON accounts (peer, raidScore DESC, id)",
     "CREATE INDEX IF NOT EXISTS accounts_by_fights ON accounts (fightExp DESC, id)",
-    "CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (named, name)",
+    "CREATE INDEX IF NOT EXISTS accounts_by_name_key ON accounts (named, nameKey)",
 };
 
 const char* nameOf(Store::Table table) {
@@ -73,9 +76,15 @@ void Store::prepare() {
   run("BEGIN IMMEDIATE");
   run(fmt::format("PRAGMA application_id = {}", kApplicationId));
   run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, login BLOB UNIQUE, data BLOB)");
-  if (number("PRAGMA user_version") < kKeyedVersion) {
+  const int version = number("PRAGMA user_version");
+  if (version < kKeyedVersion) {
     for (const char* column : kKeyColumns) run(fmt::format("ALTER TABLE accounts ADD COLUMN {}", column));
-    run(fmt::format("PRAGMA user_version = {}", kKeyedVersion));
+  }
+  if (version < kNameKeyedVersion) {
+    run("ALTER TABLE accounts ADD COLUMN nameKey BLOB");
+    // The taken check went by the name's own bytes.
+    run("DROP INDEX IF EXISTS accounts_by_name");
+    run(fmt::format("PRAGMA user_version = {}", kNameKeyedVersion));
   }
   for (const char* index : kIndexes) run(index);
   run("CREATE TEMP TABLE transient (id INTEGER PRIMARY KEY, data BLOB)");
@@ -115,10 +124,10 @@ void Store::write(Table table, int id, const NetObject& record) {
 // The keys follow from the record, so an unchanged record with keys has the right ones.
 void Store::writeAccount(int id, const NetObject& record, const AccountKeys& keys) {
   run(fmt::format("UPDATE accounts SET data = ?1, level = {}, peer = {}, computer = {}, raidScore = {}, fightExp = {}, "
-                  "name = ?2, named = {} WHERE id = {} AND (data IS NOT ?1 OR level IS NULL)",
+                  "name = ?2, named = {}, nameKey = ?3 WHERE id = {} AND (data IS NOT ?1 OR {})",
                   keys.level, int{keys.peer}, int{keys.computerRun}, keys.raidScore, keys.bestFightExp, int{keys.named},
-                  id),
-      {encodeObject(record), keys.name});
+                  id, kUnkeyed),
+      {encodeObject(record), keys.name, keys.nameKey});
 }
 
 int Store::addAccount(const std::string& login) {
@@ -127,7 +136,9 @@ int Store::addAccount(const std::string& login) {
 
 int Store::findAccount(const std::string& login) { return number("SELECT id FROM accounts WHERE login = ?", {login}); }
 
-std::vector<int> Store::accountsWithoutKeys() { return numbersOf(run("SELECT id FROM accounts WHERE level IS NULL")); }
+std::vector<int> Store::accountsWithoutKeys() {
+  return numbersOf(run(fmt::format("SELECT id FROM accounts WHERE {}", kUnkeyed)));
+}
 
 std::optional<int> Store::nextLevel(Circle circle, int from, bool upwards) {
   const auto rows = run(fmt::format("SELECT level FROM accounts WHERE {} = 1 AND level {} {} ORDER BY level {} LIMIT 1",
@@ -166,8 +177,8 @@ int Store::countAhead(Ranking ranking, int id, int score) {
                   among, score, id));
 }
 
-bool Store::isNameTaken(const std::string& name) {
-  return number("SELECT EXISTS (SELECT 1 FROM accounts WHERE named = 1 AND name = ?)", {name}) != 0;
+bool Store::isNameKeyTaken(const std::string& key) {
+  return number("SELECT EXISTS (SELECT 1 FROM accounts WHERE named = 1 AND nameKey = ?)", {key}) != 0;
 }
 
 std::vector<std::string> Store::run(const std::string& sql, const std::vector<std::string>& blobs, int columns) {

@@ -22,7 +22,8 @@ struct AccountKeys {
   int raidScore = 0;
   int bestFightExp = 0;
   std::string name;
-  bool named = false;  // the name is the player's choice
+  bool named = false;   // the name is the player's choice
+  std::string nameKey;  // the same for names that look alike
 };
 
 // A line of a ranking.
@@ -71,7 +72,8 @@ class Store {
   std::vector<Ranked> best(Ranking ranking, int count);
   // How many others come before an account of that score in the ranking.
   int countAhead(Ranking ranking, int id, int score);
-  bool isNameTaken(const std::string& name);
+  // Whether a named account has a name of that key.
+  bool isNameKeyTaken(const std::string& key);
 
  private:
   Store() = default;
