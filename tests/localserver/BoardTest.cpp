@@ -127,12 +127,14 @@ TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShowsOrLooksLikeATakenOne) {
       {"\u3000\u3000", 100007},
       {"\u00a0", 100007},
       {"\u3164", 100007},
+      {"\u2800\u2800", 100007},  // the braille blank
       {"\u200d\u200c", 100007},  // allowed, but they show nothing
       // Look-alikes of a taken name.
       {"Cloud\u00a0Sage", 100006},
       {"Cloud  Sage", 100006},
       {"Cloud\u3000Sage", 100006},
       {"Cloud \u00a0 Sage", 100006},
+      {"Cloud\u2800Sage\u2800", 100006},
       {"Cloud Sage\u3000", 100006},
       {"Cloud Sage\u00a0", 100006},
       {"Cloud Sage\u3164", 100006},

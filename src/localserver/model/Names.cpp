@@ -10,6 +10,9 @@
 namespace velk::server {
 namespace {
 
+// Braille's empty cell draws nothing, though Unicode counts it as a symbol and not as white space.
+constexpr UChar32 kBrailleBlank = 0x2800;
+
 using SpoofChecker = std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>;
 
 // Opened once, since opening one is costly, and never changed after, so that servers on several threads can share it.
@@ -31,7 +34,7 @@ icu::UnicodeString visiblePart(const icu::UnicodeString& text) {
   for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 code = text.char32At(at);
     if (u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
-    if (u_isUWhiteSpace(code)) {
+    if (u_isUWhiteSpace(code) || code == kBrailleBlank) {
       spaceBefore = !visible.isEmpty();
       continue;
     }
