@@ -2,6 +2,7 @@
 
 #include "localserver/Commands.h"
 #include "localserver/model/Rivals.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/link/Wire.h"
 
@@ -40,9 +41,20 @@ Message response(const std::string& command, const NetObjectPtr& params) {
 struct Server::Session {
   void send(const Message& message) const { peer.send(encodeFrame(message)); }
 
+  // A line is let through when it can have a turn of its own: the lines let through so far take turns one after the
+  // other, and the last of those turns may end no later than a burst's worth of turns from now.
+  bool maySpeak(std::int64_t now) {
+    constexpr std::int64_t kTurnMs = 1000 / kChatLinesPerSecond;
+    if (lastTurnEndsMs > now + (kChatBurst - 1) * kTurnMs) return false;
+    lastTurnEndsMs = std::max(lastTurnEndsMs, now) + kTurnMs;
+    return true;
+  }
+
   Peer peer;
   FrameDecoder decoder;
   Caller caller;
+  // Of the speaker's lines; per connection, as an account has one at a time.
+  std::int64_t lastTurnEndsMs = 0;
 };
 
 std::unique_ptr<Server> Server::open(const ServerOptions& options, std::string& error) {
@@ -121,7 +133,9 @@ void Server::handle(Session& session, const Message& message) {
     case Kind::Login: return logIn(session, *message.body);
     case Kind::JoinRoom: return joinRoom(session, message.body->stringOr("room"));
     case Kind::Extension: return answer(session, *message.body);
-    case Kind::PublicMessage: return relay(session, *message.body);
+    case Kind::PublicMessage:
+      if (session.maySpeak(Clock::nowMs())) relay(session, *message.body);
+      return;
     default: return;  // the other kinds are the server's to send
   }
 }

@@ -1,6 +1,7 @@
 // The game server without a network: bytes in, bytes out. It is used from one thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,11 @@ struct Message;
 namespace velk::server {
 
 class Game;
+
+// A speaker is heard this many lines at once, and then this many a second; the rest are dropped. So the chat that any
+// speaker sends a member stays well within what a member on a slow line can read.
+constexpr int kChatBurst = 10;
+constexpr int kChatLinesPerSecond = 5;
 
 class Server {
  public:

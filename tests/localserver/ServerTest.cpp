@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "localserver/Commands.h"
+#include "localserver/Server.h"
 #include "platform/base/Clock.h"
 #include "support/server/TestClient.h"
 
@@ -72,6 +73,30 @@ TEST_F(ServerTest, ChatReachesTheRoomUnderTheSendersRealName) {
     EXPECT_EQ(line->getObject("data")->getString("Name") + line->getString("message"), "Ann你好");
   }
   EXPECT_FALSE(outsider.takeEvent(PUBLIC_MESSAGE));
+}
+
+TEST_F(ServerTest, ASpeakerIsHeardAtAFewLinesASecond) {
+  TestClient ann(server, "ann");
+  TestClient bob(server, "bob");
+  // The speaker hears his own lines as well.
+  const auto heard = [](TestClient& ear, TestClient& mouth, int lines) {
+    for (int line = 0; line < lines; ++line) mouth.link().sendPublicMessage("line", makeObject(), "");
+    int count = 0;
+    while (ear.takeEvent(PUBLIC_MESSAGE)) ++count;
+    while (mouth.takeEvent(PUBLIC_MESSAGE)) continue;
+    return count;
+  };
+  EXPECT_EQ(heard(bob, ann, 3 * kChatBurst), kChatBurst);
+  EXPECT_EQ(heard(ann, bob, 1), 1);
+  Clock::advance(1000);
+  EXPECT_EQ(heard(bob, ann, 3 * kChatBurst), kChatLinesPerSecond);
+  Clock::advance(60'000);
+  EXPECT_EQ(heard(bob, ann, 3 * kChatBurst), kChatBurst);
+  // One who keeps to the pace loses nothing.
+  for (int line = 0; line < 4 * kChatBurst; ++line) {
+    Clock::advance(1000 / kChatLinesPerSecond);
+    EXPECT_EQ(heard(bob, ann, 1), 1);
+  }
 }
 
 TEST_F(ServerTest, ATransactionThatIsGivenUpLeavesNoTrace) {

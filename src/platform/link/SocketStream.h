@@ -27,7 +27,12 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   using OnBytes = std::function<void(std::string_view)>;
   using OnEnded = std::function<void(Transport::End)>;
 
-  explicit SocketStream(Socket socket) : mSocket(std::move(socket)) {}
+  // A peer that has stopped reading is dropped before its backlog eats our memory: the stream ends once more than
+  // `mostUnsentBytes` would wait to be written.
+  static constexpr std::size_t kMostUnsentBytes = 16 << 20;
+
+  explicit SocketStream(Socket socket, std::size_t mostUnsentBytes = kMostUnsentBytes)
+      : mSocket(std::move(socket)), mMostUnsentBytes(mostUnsentBytes) {}
 
   // `onEnded` is called once, however the stream ends, and never from inside `send` or `close`.
   void start(OnBytes onBytes, OnEnded onEnded);
@@ -49,6 +54,7 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   void end(Transport::End how);
 
   Socket mSocket;
+  std::size_t mMostUnsentBytes;
   OnBytes mOnBytes;
   OnEnded mOnEnded;
   std::function<void()> mOnWritten;

@@ -30,12 +30,11 @@ std::string extension(const std::string& command, const NetObjectPtr& params) {
 
 std::string request(const Pipeline& pipeline) {
   if (pipeline.chat.empty()) return extension(pipeline.command, pipeline.params);
-  return encodeFrame({Kind::PublicMessage, makeObject({{"message", pipeline.chat}, {"data", makeObject()}, {"room", ""}})});
+  return encodeFrame(
+      {Kind::PublicMessage, makeObject({{"message", pipeline.chat}, {"data", makeObject()}, {"room", ""}})});
 }
 
-double seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // Login, roles and room at once, without waiting for the answers, as a client may.
 std::string entering(const std::string& login) {

@@ -1,5 +1,6 @@
 // Connections to a server on loopback that pipeline one request, or one line of chat, over and over as fast as the
-// server takes it. They are written to on a thread of their own, from the moment they are made until they are destroyed.
+// server takes it. They are written to on a thread of their own, from the moment they are made until they are
+// destroyed.
 #pragma once
 
 #include <atomic>

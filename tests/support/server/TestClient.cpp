@@ -57,12 +57,11 @@ NetObjectPtr TestClient::takeEvent(NetEventType type, std::chrono::milliseconds 
 NetObjectPtr TestClient::takePush(const std::string& command) {
   const NetObjectPtr event = take([&](const NetEvent& candidate) {
     return candidate.type == NetEventType::EXTENSION_RESPONSE && candidate.params->stringOr("cmd") == command;
-  }, kPatience);
+  });
   return event ? event->getObject("params") : nullptr;
 }
 
-NetObjectPtr TestClient::take(const std::function<bool(const NetEvent&)>& matches,
-                              std::chrono::milliseconds patience) {
+NetObjectPtr TestClient::take(const std::function<bool(const NetEvent&)>& matches, std::chrono::milliseconds patience) {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (true) {

@@ -41,7 +41,8 @@ class TestClient {
  private:
   static constexpr std::chrono::milliseconds kPatience{60'000};
 
-  NetObjectPtr take(const std::function<bool(const NetEvent&)>& matches, std::chrono::milliseconds patience);
+  NetObjectPtr take(const std::function<bool(const NetEvent&)>& matches,
+                    std::chrono::milliseconds patience = kPatience);
 
   bool mOverTcp;
   NetClient mLink;
