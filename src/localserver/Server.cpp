@@ -14,6 +14,9 @@ using Kind = Message::Kind;
 // Everybody shares one room, so that everybody hears the chat.
 constexpr char kRoom[] = "The Lobby";
 constexpr std::size_t kMaxLoginBytes = 255;
+// Until the login, no frame may be longer than a login, which is well under a KiB with the longest name; so whoever
+// has not logged in can make the server hold no more than this for him.
+constexpr std::size_t kMostBytesBeforeLogin = 4 << 10;
 constexpr std::size_t kMaxChatBytes = 512;
 
 // The error message of a refused login; empty when it is good.
@@ -51,6 +54,7 @@ struct Server::Session {
   }
 
   Peer peer;
+  std::int64_t connectedMs = 0;
   FrameDecoder decoder;
   Caller caller;
   // Of the speaker's lines; per connection, as an account has one at a time.
@@ -75,7 +79,14 @@ Server::Server(std::unique_ptr<Game> game) : mGame(std::move(game)) {}
 Server::~Server() = default;
 
 int Server::connect(Peer peer) {
-  mSessions[++mLastConnection] = std::make_unique<Session>(Session{.peer = std::move(peer)});
+  // The ids grow, so the first that waits has waited longest.
+  const auto waits = [](const auto& entry) { return !entry.second->caller.loggedIn(); };
+  if (std::ranges::count_if(mSessions, waits) >= kMostWaitingLogins) {
+    close(std::ranges::find_if(mSessions, waits)->first);
+  }
+  auto session = std::make_unique<Session>(Session{.peer = std::move(peer), .connectedMs = Clock::nowMs()});
+  session->decoder.limitFrames(kMostBytesBeforeLogin);
+  mSessions[++mLastConnection] = std::move(session);
   return mLastConnection;
 }
 
@@ -117,6 +128,12 @@ void Server::close(int connection) {
 }
 
 void Server::tick() {
+  const std::int64_t due = Clock::nowMs() - kLoginGraceMs;
+  std::vector<int> late;
+  for (const auto& [connection, session] : mSessions) {
+    if (!session->caller.loggedIn() && session->connectedMs <= due) late.push_back(connection);
+  }
+  for (const int connection : late) close(connection);
   for (const Task& task : mGame->takeDueTimers()) transact(task);
 }
 
@@ -153,6 +170,7 @@ void Server::logIn(Session& session, const NetObject& body) {
     break;
   }
   session.caller.login = user;
+  session.decoder.limitFrames(kMaxFrameBytes);
   session.send({Kind::Login, makeObject({{"user", user}, {"data", makeObject()}})});
   session.send(response("LOGIN_RET", makeObject({{"code", RET_OK}})));
 }

@@ -3,6 +3,7 @@
 #include "localserver/Commands.h"
 #include "localserver/Server.h"
 #include "platform/base/Clock.h"
+#include "platform/link/Wire.h"
 #include "support/server/TestClient.h"
 
 namespace velk::server {
@@ -96,6 +97,68 @@ TEST_F(ServerTest, ASpeakerIsHeardAtAFewLinesASecond) {
   for (int line = 0; line < 4 * kChatBurst; ++line) {
     Clock::advance(1000 / kChatLinesPerSecond);
     EXPECT_EQ(heard(bob, ann, 1), 1);
+  }
+}
+
+TEST_F(ServerTest, AConnectionThatHasNotLoggedInWithinTheGraceIsClosed) {
+  TestClient silent(server.connector());
+  TestClient refused(server.connector());
+  refused.link().sendLogin("ann", "wrong", kZoneName, makeObject({{"Ver", kClientVersion}}));
+  EXPECT_TRUE(refused.takeEvent(LOGIN_ERROR));
+  TestClient player(server.connector());
+  Clock::advance(kLoginGraceMs - 1);
+  player.enter("bob");
+  EXPECT_FALSE(silent.takeEvent(CONNECTION_LOST) || refused.takeEvent(CONNECTION_LOST));
+  Clock::advance(1);
+  EXPECT_TRUE(silent.takeEvent(CONNECTION_LOST));
+  EXPECT_TRUE(refused.takeEvent(CONNECTION_LOST));
+  Clock::advance(kLoginGraceMs);
+  EXPECT_FALSE(player.takeEvent(CONNECTION_LOST));
+  EXPECT_EQ(player.codeOf("GetWorld"), RET_OK);
+}
+
+TEST_F(ServerTest, WhenTooManyWaitToLogInTheOldestMakeRoomAndANewPlayerGetsIn) {
+  TestClient ann(server, "ann");
+  std::vector<std::unique_ptr<TestClient>> waiting;
+  for (int i = 0; i <= kMostWaitingLogins; ++i) waiting.push_back(std::make_unique<TestClient>(server.connector()));
+  TestClient bob(server, "bob");
+  EXPECT_TRUE(waiting[0]->takeEvent(CONNECTION_LOST));
+  EXPECT_TRUE(waiting[1]->takeEvent(CONNECTION_LOST));
+  for (std::size_t i = 2; i < waiting.size(); ++i) EXPECT_FALSE(waiting[i]->takeEvent(CONNECTION_LOST)) << i;
+  EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
+  EXPECT_EQ(bob.codeOf("GetWorld"), RET_OK);
+}
+
+// A login of the longest name gets in; before a login, anything longer than such a frame is cut at once, even before
+// it has all come.
+TEST_F(ServerTest, BeforeTheLoginAFrameMayBeNoLongerThanALogin) {
+  const std::string longest(255, 'x');
+  const std::string password = derivePassword(kClientVersion, kDefaultPasswordInfix, longest);
+  TestClient player(server.connector());
+  player.link().sendLogin(longest, password, kZoneName,
+                          makeObject({{"Ver", kClientVersion}, {"Type", 1}, {"name", longest}, {"pwd", password}}));
+  EXPECT_TRUE(player.takePush("LOGIN_RET"));
+  EXPECT_EQ(player.codeOf("GetWorld", {{"pad", std::string(64 << 10, 'x')}}), RET_NOT_LOGGED_IN);
+
+  const NetObjectPtr padded = makeObject({{"user", "ann"},
+                                          {"password", derivePassword(kClientVersion, kDefaultPasswordInfix, "ann")},
+                                          {"zone", kZoneName},
+                                          {"params", makeObject({{"Ver", kClientVersion}})},
+                                          {"pad", std::string(8 << 10, 'x')}});
+  std::string unfinished =
+      encodeFrame({Message::Kind::Login, makeObject({{"pad", std::string(kMaxFrameBytes - 20, 'x')}})});
+  unfinished.resize(16 << 10);
+  for (const std::string& bytes : {encodeFrame({Message::Kind::Login, padded}), unfinished}) {
+    Transport* line = nullptr;
+    const Connector connector = server.connector();
+    TestClient stranger([&](const std::string& host, int port, Transport::Receiver& receiver) {
+      auto transport = connector(host, port, receiver);
+      line = transport.get();
+      return transport;
+    });
+    line->send(bytes);
+    EXPECT_TRUE(stranger.takeEvent(CONNECTION_LOST));
+    EXPECT_FALSE(stranger.takeEvent(LOGIN) || stranger.takeEvent(LOGIN_ERROR));
   }
 }
 
