@@ -59,11 +59,16 @@ void SocketStream::write() {
 
 void SocketStream::close() {
   mClosing = true;
-  if (mWriting.empty()) abort();
+  if (mWriting.empty()) return abort();
+  mClosingDeadline.expires_after(kClosingPatience);
+  mClosingDeadline.async_wait([this, self = shared_from_this()](error_code error) {
+    if (!error) abort();
+  });
 }
 
 void SocketStream::abort() {
   mClosing = true;
+  mClosingDeadline.cancel();
   error_code ignored;
   mSocket.close(ignored);
   // A read would have ended with the socket; one that is held must hear of it all the same.
