@@ -2,6 +2,7 @@
 
 #include "localserver/Commands.h"
 #include "localserver/model/Rivals.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Utf8.h"
 #include "platform/link/Wire.h"
@@ -14,6 +15,9 @@ using Kind = Message::Kind;
 // Everybody shares one room, so that everybody hears the chat.
 constexpr char kRoom[] = "The Lobby";
 constexpr std::size_t kMaxLoginBytes = 255;
+// Until the login, no frame may be longer than a login, which is well under a KiB with the longest name; so whoever
+// has not logged in can make the server hold no more than this for him.
+constexpr std::size_t kMostBytesBeforeLogin = 4 << 10;
 constexpr std::size_t kMaxChatBytes = 512;
 
 // The error message of a refused login; empty when it is good.
@@ -41,9 +45,21 @@ Message response(const std::string& command, const NetObjectPtr& params) {
 struct Server::Session {
   void send(const Message& message) const { peer.send(encodeFrame(message)); }
 
+  // A line is let through when it can have a turn of its own: the lines let through so far take turns one after the
+  // other, and the last of those turns may end no later than a burst's worth of turns from now.
+  bool maySpeak(std::int64_t now) {
+    constexpr std::int64_t kTurnMs = 1000 / kChatLinesPerSecond;
+    if (lastTurnEndsMs > now + (kChatBurst - 1) * kTurnMs) return false;
+    lastTurnEndsMs = std::max(lastTurnEndsMs, now) + kTurnMs;
+    return true;
+  }
+
   Peer peer;
+  std::int64_t connectedMs = 0;
   FrameDecoder decoder;
   Caller caller;
+  // Of the speaker's lines; per connection, as an account has one at a time.
+  std::int64_t lastTurnEndsMs = 0;
 };
 
 std::unique_ptr<Server> Server::open(const ServerOptions& options, std::string& error) {
@@ -64,7 +80,14 @@ Server::Server(std::unique_ptr<Game> game) : mGame(std::move(game)) {}
 Server::~Server() = default;
 
 int Server::connect(Peer peer) {
-  mSessions[++mLastConnection] = std::make_unique<Session>(Session{.peer = std::move(peer)});
+  // The ids grow, so the first that waits has waited longest.
+  const auto waits = [](const auto& entry) { return !entry.second->caller.loggedIn(); };
+  if (std::ranges::count_if(mSessions, waits) >= kMostWaitingLogins) {
+    close(std::ranges::find_if(mSessions, waits)->first);
+  }
+  auto session = std::make_unique<Session>(Session{.peer = std::move(peer), .connectedMs = Clock::nowMs()});
+  session->decoder.limitFrames(kMostBytesBeforeLogin);
+  mSessions[++mLastConnection] = std::move(session);
   return mLastConnection;
 }
 
@@ -106,6 +129,12 @@ void Server::close(int connection) {
 }
 
 void Server::tick() {
+  const std::int64_t due = Clock::nowMs() - kLoginGraceMs;
+  std::vector<int> late;
+  for (const auto& [connection, session] : mSessions) {
+    if (!session->caller.loggedIn() && session->connectedMs <= due) late.push_back(connection);
+  }
+  for (const int connection : late) close(connection);
   for (const Task& task : mGame->takeDueTimers()) transact(task);
 }
 
@@ -122,7 +151,9 @@ void Server::handle(Session& session, const Message& message) {
     case Kind::Login: return logIn(session, *message.body);
     case Kind::JoinRoom: return joinRoom(session, message.body->stringOr("room"));
     case Kind::Extension: return answer(session, *message.body);
-    case Kind::PublicMessage: return relay(session, *message.body);
+    case Kind::PublicMessage:
+      if (session.maySpeak(Clock::nowMs())) relay(session, *message.body);
+      return;
     default: return;  // the other kinds are the server's to send
   }
 }
@@ -140,6 +171,7 @@ void Server::logIn(Session& session, const NetObject& body) {
     break;
   }
   session.caller.login = user;
+  session.decoder.limitFrames(kMaxFrameBytes);
   session.send({Kind::Login, makeObject({{"user", user}, {"data", makeObject()}})});
   session.send(response("LOGIN_RET", makeObject({{"code", RET_OK}})));
 }

@@ -1,6 +1,7 @@
 // The game server without a network: bytes in, bytes out. It is used from one thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,17 @@ struct Message;
 namespace velk::server {
 
 class Game;
+
+// A connection that has not logged in by then is closed. Of those that wait to, no more than this many are kept: the
+// one that has waited longest makes room for the next, so that idle connections cannot keep a new player out.
+// Logged in is when the server has accepted the login message, not when the player enters the room: a connection to the
+// zone logs in to ask for the server list and never enters.
+constexpr std::int64_t kLoginGraceMs = 10'000;
+constexpr int kMostWaitingLogins = 256;
+// A speaker is heard this many lines at once, and then this many a second; the rest are dropped. So the chat that any
+// speaker sends a member stays well within what a member on a slow line can read.
+constexpr int kChatBurst = 10;
+constexpr int kChatLinesPerSecond = 5;
 
 class Server {
  public:

@@ -26,6 +26,11 @@ constexpr std::chrono::milliseconds kTickInterval{100};
 constexpr std::size_t kMostUnsentBytes = 64 << 10;
 // And the socket holds no more than about twice this, where the system would otherwise let it grow to megabytes.
 constexpr int kSocketSendBytes = 64 << 10;
+// What others send it is not held back that way: the chat of the room, pushes. A connection that lets this much of
+// everything pile up is closed as one too slow to follow, so that a room of members who never read costs the server
+// no more than this each. A member who reads at any fair pace never comes near it, for the chat is held to a few
+// lines a second.
+constexpr std::size_t kMostUnwrittenBytes = 1 << 20;
 
 }  // namespace
 
@@ -51,7 +56,7 @@ struct TcpServer::Listener {
       }
       error_code ignored;
       socket.set_option(asio::socket_base::send_buffer_size(kSocketSendBytes), ignored);
-      serve(std::make_shared<SocketStream>(std::move(socket)));
+      serve(std::make_shared<SocketStream>(std::move(socket), kMostUnwrittenBytes));
       accept();
     });
   }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "localserver/Commands.h"
+#include "localserver/Server.h"
 #include "platform/base/Clock.h"
+#include "platform/link/Wire.h"
 #include "support/server/TestClient.h"
 
 namespace velk::server {
@@ -72,6 +74,92 @@ TEST_F(ServerTest, ChatReachesTheRoomUnderTheSendersRealName) {
     EXPECT_EQ(line->getObject("data")->getString("Name") + line->getString("message"), "Ann你好");
   }
   EXPECT_FALSE(outsider.takeEvent(PUBLIC_MESSAGE));
+}
+
+TEST_F(ServerTest, ASpeakerIsHeardAtAFewLinesASecond) {
+  TestClient ann(server, "ann");
+  TestClient bob(server, "bob");
+  // The speaker hears his own lines as well.
+  const auto heard = [](TestClient& ear, TestClient& mouth, int lines) {
+    for (int line = 0; line < lines; ++line) mouth.link().sendPublicMessage("line", makeObject(), "");
+    int count = 0;
+    while (ear.takeEvent(PUBLIC_MESSAGE)) ++count;
+    while (mouth.takeEvent(PUBLIC_MESSAGE)) continue;
+    return count;
+  };
+  EXPECT_EQ(heard(bob, ann, 3 * kChatBurst), kChatBurst);
+  EXPECT_EQ(heard(ann, bob, 1), 1);
+  Clock::advance(1000);
+  EXPECT_EQ(heard(bob, ann, 3 * kChatBurst), kChatLinesPerSecond);
+  Clock::advance(60'000);
+  EXPECT_EQ(heard(bob, ann, 3 * kChatBurst), kChatBurst);
+  // One who keeps to the pace loses nothing.
+  for (int line = 0; line < 4 * kChatBurst; ++line) {
+    Clock::advance(1000 / kChatLinesPerSecond);
+    EXPECT_EQ(heard(bob, ann, 1), 1);
+  }
+}
+
+TEST_F(ServerTest, AConnectionThatHasNotLoggedInWithinTheGraceIsClosed) {
+  TestClient silent(server.connector());
+  TestClient refused(server.connector());
+  refused.link().sendLogin("ann", "wrong", kZoneName, makeObject({{"Ver", kClientVersion}}));
+  EXPECT_TRUE(refused.takeEvent(LOGIN_ERROR));
+  TestClient player(server.connector());
+  Clock::advance(kLoginGraceMs - 1);
+  player.enter("bob");
+  EXPECT_FALSE(silent.takeEvent(CONNECTION_LOST) || refused.takeEvent(CONNECTION_LOST));
+  Clock::advance(1);
+  EXPECT_TRUE(silent.takeEvent(CONNECTION_LOST));
+  EXPECT_TRUE(refused.takeEvent(CONNECTION_LOST));
+  Clock::advance(kLoginGraceMs);
+  EXPECT_FALSE(player.takeEvent(CONNECTION_LOST));
+  EXPECT_EQ(player.codeOf("GetWorld"), RET_OK);
+}
+
+TEST_F(ServerTest, WhenTooManyWaitToLogInTheOldestMakeRoomAndANewPlayerGetsIn) {
+  TestClient ann(server, "ann");
+  std::vector<std::unique_ptr<TestClient>> waiting;
+  for (int i = 0; i <= kMostWaitingLogins; ++i) waiting.push_back(std::make_unique<TestClient>(server.connector()));
+  TestClient bob(server, "bob");
+  EXPECT_TRUE(waiting[0]->takeEvent(CONNECTION_LOST));
+  EXPECT_TRUE(waiting[1]->takeEvent(CONNECTION_LOST));
+  for (std::size_t i = 2; i < waiting.size(); ++i) EXPECT_FALSE(waiting[i]->takeEvent(CONNECTION_LOST)) << i;
+  EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
+  EXPECT_EQ(bob.codeOf("GetWorld"), RET_OK);
+}
+
+// A login of the longest name gets in; before a login, anything longer than such a frame is cut at once, even before
+// it has all come.
+TEST_F(ServerTest, BeforeTheLoginAFrameMayBeNoLongerThanALogin) {
+  const std::string longest(255, 'x');
+  const std::string password = derivePassword(kClientVersion, kDefaultPasswordInfix, longest);
+  TestClient player(server.connector());
+  player.link().sendLogin(longest, password, kZoneName,
+                          makeObject({{"Ver", kClientVersion}, {"Type", 1}, {"name", longest}, {"pwd", password}}));
+  EXPECT_TRUE(player.takePush("LOGIN_RET"));
+  EXPECT_EQ(player.codeOf("GetWorld", {{"pad", std::string(64 << 10, 'x')}}), RET_NOT_LOGGED_IN);
+
+  const NetObjectPtr padded = makeObject({{"user", "ann"},
+                                          {"password", derivePassword(kClientVersion, kDefaultPasswordInfix, "ann")},
+                                          {"zone", kZoneName},
+                                          {"params", makeObject({{"Ver", kClientVersion}})},
+                                          {"pad", std::string(8 << 10, 'x')}});
+  std::string unfinished =
+      encodeFrame({Message::Kind::Login, makeObject({{"pad", std::string(kMaxFrameBytes - 20, 'x')}})});
+  unfinished.resize(16 << 10);
+  for (const std::string& bytes : {encodeFrame({Message::Kind::Login, padded}), unfinished}) {
+    Transport* line = nullptr;
+    const Connector connector = server.connector();
+    TestClient stranger([&](const std::string& host, int port, Transport::Receiver& receiver) {
+      auto transport = connector(host, port, receiver);
+      line = transport.get();
+      return transport;
+    });
+    line->send(bytes);
+    EXPECT_TRUE(stranger.takeEvent(CONNECTION_LOST));
+    EXPECT_FALSE(stranger.takeEvent(LOGIN) || stranger.takeEvent(LOGIN_ERROR));
+  }
 }
 
 TEST_F(ServerTest, ATransactionThatIsGivenUpLeavesNoTrace) {

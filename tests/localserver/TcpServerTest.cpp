@@ -3,11 +3,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "localserver/Commands.h"
 #include "localserver/Game.h"
+#include "localserver/Server.h"
 #include "localserver/TcpServer.h"
 #include "platform/base/Assets.h"
+#include "platform/base/Clock.h"
 #include "platform/link/Wire.h"
 #include "support/server/Flood.h"
 #include "support/server/TestClient.h"
@@ -61,7 +64,10 @@ NetObjectPtr recordOf(int id, const Preset& preset) {
 }
 
 struct TcpServerTest : testing::Test {
-  ~TcpServerTest() override { std::filesystem::remove_all(folder); }
+  ~TcpServerTest() override {
+    Clock::release();
+    std::filesystem::remove_all(folder);
+  }
 
   std::unique_ptr<TcpServer> start(int port = 0) { return TcpServer::start({folder, port}, failure); }
 
@@ -132,6 +138,56 @@ TEST_F(TcpServerTest, PlayersWhoPipelineAndReadNothingHoldUpNobodyAndLeaveWhenTh
     EXPECT_EQ(flood.dropped(), 0);
   }
   for (int flooder = 0; flooder < kFlooders; ++flooder) EXPECT_TRUE(player.takeEvent(USER_EXIT_ROOM));
+}
+
+// The clock stands still but for the steps that let the speaker say more, so that a member's backlog is all that ends
+// the run; each step waits for the speaker to hear his own lines.
+TEST_F(TcpServerTest, AMemberWhoReadsNothingIsClosedOnceAboutAMebibyteWaitsForHim) {
+  Clock::fix(1'800'000'000'000);
+  const auto server = start();
+  TestClient ann(connectTcp, server->port());
+  ann.enter("ann");
+  const Flood deaf(server->port(), {{.connections = 1}});
+  constexpr std::size_t kEnough = 4 << 20;
+  const std::string text(500, 'a');
+  std::size_t sent = 0;
+  NetObjectPtr gone;
+  while (!gone && sent < kEnough) {
+    for (int line = 0; line < kChatBurst; ++line) ann.link().sendPublicMessage(text, makeObject(), "");
+    for (int line = 0; line < kChatBurst; ++line) {
+      const NetObjectPtr heard = ann.takeEvent(PUBLIC_MESSAGE);
+      ASSERT_TRUE(heard);
+      sent += encodeFrame({Message::Kind::PublicMessage, heard}).size();
+    }
+    Clock::advance(1000 * kChatBurst / kChatLinesPerSecond);
+    gone = ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0));
+  }
+  EXPECT_TRUE(gone);
+  EXPECT_GT(sent, 1u << 20);
+  EXPECT_LT(sent, 2u << 20);
+  EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
+}
+
+// Whoever speaks as fast as he can is heard at the pace of the chat, which a member on a slow line follows with ease.
+TEST_F(TcpServerTest, ASpeakerAboveTheRateLosesLinesAndAMemberWhoReadsSlowlyKeepsUp) {
+  using namespace std::chrono;
+  const auto server = start();
+  TestClient ann(connectTcp, server->port());
+  ann.enter("ann");
+  const auto started = steady_clock::now();
+  {
+    const Flood flood(server->port(), {{.chat = std::string(500, 'a'), .requests = 1'000'000, .readsReplies = true},
+                                       {.readsReplies = true, .readsBytesPerSecond = 64 << 10}});
+    std::this_thread::sleep_for(3s);
+    EXPECT_FALSE(ann.takeEvent(USER_EXIT_ROOM, milliseconds(0)));
+    EXPECT_EQ(flood.dropped(), 0);
+  }
+  EXPECT_TRUE(ann.takeEvent(USER_EXIT_ROOM) && ann.takeEvent(USER_EXIT_ROOM));
+  const double seconds = duration<double>(steady_clock::now() - started).count();
+  int heard = 0;
+  while (ann.takeEvent(PUBLIC_MESSAGE, milliseconds(0))) ++heard;
+  EXPECT_GE(heard, kChatBurst);
+  EXPECT_LE(heard, kChatBurst + kChatLinesPerSecond * seconds + 1);
 }
 
 TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing) {

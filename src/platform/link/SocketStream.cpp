@@ -8,9 +8,6 @@ namespace {
 namespace asio = boost::asio;
 using boost::system::error_code;
 
-// A peer that has stopped reading is dropped before its backlog eats our memory.
-constexpr std::size_t kMaxQueuedBytes = 16 << 20;
-
 }  // namespace
 
 void SocketStream::start(OnBytes onBytes, OnEnded onEnded) {
@@ -42,7 +39,7 @@ void SocketStream::holdReading(bool held) {
 
 void SocketStream::send(std::string_view bytes) {
   if (mClosing) return;
-  if (mQueued.size() > kMaxQueuedBytes) return abort();
+  if (unsentBytes() + bytes.size() > mMostUnsentBytes) return abort();
   mQueued += bytes;
   if (mWriting.empty()) write();
 }
@@ -62,11 +59,16 @@ void SocketStream::write() {
 
 void SocketStream::close() {
   mClosing = true;
-  if (mWriting.empty()) abort();
+  if (mWriting.empty()) return abort();
+  mClosingDeadline.expires_after(kClosingPatience);
+  mClosingDeadline.async_wait([this, self = shared_from_this()](error_code error) {
+    if (!error) abort();
+  });
 }
 
 void SocketStream::abort() {
   mClosing = true;
+  mClosingDeadline.cancel();
   error_code ignored;
   mSocket.close(ignored);
   // A read would have ended with the socket; one that is held must hear of it all the same.

@@ -11,7 +11,9 @@
 //
 #include <array>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,12 +29,19 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   using OnBytes = std::function<void(std::string_view)>;
   using OnEnded = std::function<void(Transport::End)>;
 
-  explicit SocketStream(Socket socket) : mSocket(std::move(socket)) {}
+  // A peer that has stopped reading is dropped before its backlog eats our memory: the stream ends once more than
+  // `mostUnsentBytes` would wait to be written.
+  static constexpr std::size_t kDefaultMostUnsentBytes = 16 << 20;
+  // A peer that takes nothing more after a close would otherwise hold the connection for as long as it liked.
+  static constexpr std::chrono::seconds kClosingPatience{2};
+
+  explicit SocketStream(Socket socket, std::size_t mostUnsentBytes = kDefaultMostUnsentBytes)
+      : mSocket(std::move(socket)), mClosingDeadline(mSocket.get_executor()), mMostUnsentBytes(mostUnsentBytes) {}
 
   // `onEnded` is called once, however the stream ends, and never from inside `send` or `close`.
   void start(OnBytes onBytes, OnEnded onEnded);
   void send(std::string_view bytes);
-  // Closes once everything sent has been written.
+  // Closes once everything sent has been written, or when the patience for that runs out.
   void close();
 
   // While held, nothing more is read, so that a peer that sends faster than it is served fills its own socket.
@@ -49,6 +58,8 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   void end(Transport::End how);
 
   Socket mSocket;
+  boost::asio::steady_timer mClosingDeadline;
+  std::size_t mMostUnsentBytes;
   OnBytes mOnBytes;
   OnEnded mOnEnded;
   std::function<void()> mOnWritten;

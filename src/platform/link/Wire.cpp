@@ -170,7 +170,7 @@ std::optional<Message> FrameDecoder::next() {
   if (mFailed || rest.size() < kLengthBytes) return std::nullopt;
 
   const std::size_t length = Reader(rest).number(kLengthBytes);
-  mFailed = length > kMaxFrameBytes;
+  mFailed = length > mMostFrameBytes;
   if (mFailed || rest.size() - kLengthBytes < length) return std::nullopt;
 
   mStart += kLengthBytes + length;

@@ -1,6 +1,7 @@
 // The wire format: messages as length-prefixed frames (docs/protocol.md).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class FrameDecoder {
   void feed(std::string_view bytes);
   std::optional<Message> next();
 
+  // From the frame that comes next on, one longer than this is bad. It is never more than kMaxFrameBytes.
+  void limitFrames(std::size_t bytes) { mMostFrameBytes = std::min(bytes, kMaxFrameBytes); }
+
   bool failed() const { return mFailed; }
   // True when a stream that ended here would be cut short.
   bool midFrame() const { return mStart < mBuffer.size(); }
@@ -50,6 +54,7 @@ class FrameDecoder {
  private:
   std::string mBuffer;
   std::size_t mStart = 0;
+  std::size_t mMostFrameBytes = kMaxFrameBytes;
   bool mFailed = false;
 };
 

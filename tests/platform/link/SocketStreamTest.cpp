@@ -28,9 +28,9 @@ struct SocketStreamTest : testing::Test {
         [this](Transport::End) { ++ends; });
   }
 
-  // Runs the stream's work until `done`, or for two seconds if it never is.
-  bool runUntil(const std::function<bool()>& done) {
-    for (int step = 0; step < 200 && !done(); ++step) context.run_for(10ms);
+  // Runs the stream's work until `done`, or for as long as it is told if it never is.
+  bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = 2s) {
+    for (auto step = 0ms; step < patience && !done(); step += 10ms) context.run_for(10ms);
     return done();
   }
 
@@ -54,6 +54,15 @@ TEST_F(SocketStreamTest, AHeldStreamReadsNothingUntilLetGoAndStillEndsOnceWhenCl
   ASSERT_TRUE(runUntil([&] { return received == "firstsecond"; }));
   stream->close();
   EXPECT_TRUE(runUntil([&] { return ends > 0; }));
+  context.run_for(50ms);
+  EXPECT_EQ(ends, 1);
+}
+
+// More than the sockets between them hold, so that the peer would have to read for the stream to write it all.
+TEST_F(SocketStreamTest, AClosedStreamEndsInTimeEvenIfThePeerTakesNothing) {
+  stream->send(std::string(8 << 20, 'x'));
+  stream->close();
+  EXPECT_TRUE(runUntil([&] { return ends > 0; }, 10s));
   context.run_for(50ms);
   EXPECT_EQ(ends, 1);
 }

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "core/CPrintText.h"
+#include "localserver/Server.h"
 #include "net/BrevaneServer.h"
 #include "platform/engine/scene/Node.h"
 #include "support/player/Routines.h"
@@ -43,8 +44,11 @@ TEST(Chat, LinesGoBothWaysAndAnEmptyOneIsNotSent) {
 TEST(Chat, TheLastFortyLinesWaitWhileThePanelIsClosed) {
   auto player = inQuietHub();
   const auto other = player.another("other", {.name = "Pigsy"});
-  for (int line = 1; line <= 41; ++line) say(*other, fmt::format("line {}.", line));
-  player.wait(0.2f);
+  // At the pace that the server relays.
+  for (int line = 1; line <= 41; ++line) {
+    say(*other, fmt::format("line {}.", line));
+    player.wait(1.0f / server::kChatLinesPerSecond);
+  }
   EXPECT_EQ(player.text("nMsgChat"), "41");
 
   player.tap("btnOpenChat").waitForText("line 41.");

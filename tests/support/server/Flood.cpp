@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "localserver/Codes.h"
 #include "localserver/ServerOptions.h"
@@ -25,6 +27,14 @@ constexpr int kBatch = 200;
 std::string extension(const std::string& command, const NetObjectPtr& params) {
   return encodeFrame({Kind::Extension, makeObject({{"cmd", command}, {"params", params}, {"room", ""}})});
 }
+
+std::string request(const Pipeline& pipeline) {
+  if (pipeline.chat.empty()) return extension(pipeline.command, pipeline.params);
+  return encodeFrame(
+      {Kind::PublicMessage, makeObject({{"message", pipeline.chat}, {"data", makeObject()}, {"room", ""}})});
+}
+
+double seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // Login, roles and room at once, without waiting for the answers, as a client may.
 std::string entering(const std::string& login) {
@@ -56,6 +66,9 @@ int connectTo(int port, bool reads) {
 struct Flood::Line {
   int socket = -1;
   bool reads = false;
+  int pace = 0;
+  double start = seconds();
+  double taken = 0;
   std::string request;
   int requestsLeft = 0;
   std::string outgoing;
@@ -69,15 +82,22 @@ struct Flood::Line {
     }
     return sent < outgoing.size();
   }
+
+  // What it may read now.
+  std::size_t appetite(std::size_t most) const {
+    if (!reads) return 0;
+    if (pace == 0) return most;
+    return static_cast<std::size_t>(std::clamp(pace * (seconds() - start) - taken, 0.0, static_cast<double>(most)));
+  }
 };
 
 Flood::Flood(int port, const std::vector<Pipeline>& pipelines) {
   for (const Pipeline& pipeline : pipelines) {
-    const std::string request = extension(pipeline.command, pipeline.params);
     for (int i = 0; i < pipeline.connections; ++i) {
       mLines.push_back({.socket = connectTo(port, pipeline.readsReplies),
                         .reads = pipeline.readsReplies,
-                        .request = request,
+                        .pace = pipeline.readsBytesPerSecond,
+                        .request = request(pipeline),
                         .requestsLeft = pipeline.requests,
                         .outgoing = entering("flood" + std::to_string(mLines.size()))});
     }
@@ -99,7 +119,7 @@ void Flood::pour() {
   while (!mStopping) {
     waits.clear();
     for (Line& line : mLines) {
-      const short events = (line.hasMore() ? POLLOUT : 0) | (line.reads ? POLLIN : 0);
+      const short events = (line.hasMore() ? POLLOUT : 0) | (line.appetite(1) > 0 ? POLLIN : 0);
       waits.push_back({.fd = line.socket, .events = events});
     }
     poll(waits.data(), waits.size(), 10);
@@ -113,7 +133,11 @@ void Flood::pour() {
         if (wrote > 0) line.sent += static_cast<std::size_t>(wrote);
         closed |= wrote < 0 && errno != EAGAIN;
       }
-      if (happened & POLLIN) closed |= recv(line.socket, scratch, sizeof scratch, 0) == 0;
+      if (happened & POLLIN) {
+        const ssize_t got = recv(line.socket, scratch, line.appetite(sizeof scratch), 0);
+        if (got > 0) line.taken += static_cast<double>(got);
+        closed |= got == 0;
+      }
       if (!closed || line.socket < 0) continue;
       close(std::exchange(line.socket, -1));
       ++mDropped;

@@ -1,5 +1,6 @@
-// Connections to a server on loopback that pipeline one request over and over as fast as the server takes it. They
-// are written to on a thread of their own, from the moment they are made until they are destroyed.
+// Connections to a server on loopback that pipeline one request, or one line of chat, over and over as fast as the
+// server takes it. They are written to on a thread of their own, from the moment they are made until they are
+// destroyed.
 #pragma once
 
 #include <atomic>
@@ -15,10 +16,14 @@ struct Pipeline {
   int connections = 1;
   std::string command;
   NetObjectPtr params = makeObject();
+  // Said to the room in place of the request, when there is one.
+  std::string chat;
   // Of each connection, after its login and its entry into the game.
   int requests = 0;
   // Those that do not read leave the replies to pile up in the server, if it lets them.
   bool readsReplies = false;
+  // Of those that read, the most bytes a second that each takes; 0 for as fast as it can.
+  int readsBytesPerSecond = 0;
 };
 
 class Flood {

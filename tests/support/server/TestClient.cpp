@@ -50,8 +50,8 @@ int TestClient::count(int item) {
   return 0;
 }
 
-NetObjectPtr TestClient::takeEvent(NetEventType type) {
-  return take([&](const NetEvent& event) { return event.type == type; });
+NetObjectPtr TestClient::takeEvent(NetEventType type, std::chrono::milliseconds patience) {
+  return take([&](const NetEvent& event) { return event.type == type; }, patience);
 }
 
 NetObjectPtr TestClient::takePush(const std::string& command) {
@@ -61,9 +61,9 @@ NetObjectPtr TestClient::takePush(const std::string& command) {
   return event ? event->getObject("params") : nullptr;
 }
 
-NetObjectPtr TestClient::take(const std::function<bool(const NetEvent&)>& matches) {
+NetObjectPtr TestClient::take(const std::function<bool(const NetEvent&)>& matches, std::chrono::milliseconds patience) {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (true) {
     mLink.processEvents();
     if (const auto event = std::ranges::find_if(mEvents, matches); event != mEvents.end()) {

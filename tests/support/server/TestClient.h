@@ -1,6 +1,7 @@
 // A client without screens, for testing the server by its requests.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "platform/link/NetClient.h"
@@ -30,14 +31,18 @@ class TestClient {
   NetObjectPtr role();
   int count(int item);
 
-  // Each takes the oldest that has arrived, waiting a moment for one over TCP. Null when none comes.
-  NetObjectPtr takeEvent(NetEventType type);
+  // Each takes the oldest that has arrived, waiting a moment for one over TCP, or as long as it is told. Null when none
+  // comes.
+  NetObjectPtr takeEvent(NetEventType type, std::chrono::milliseconds patience = kPatience);
   NetObjectPtr takePush(const std::string& command);
 
   NetClient& link() { return mLink; }
 
  private:
-  NetObjectPtr take(const std::function<bool(const NetEvent&)>& matches);
+  static constexpr std::chrono::milliseconds kPatience{60'000};
+
+  NetObjectPtr take(const std::function<bool(const NetEvent&)>& matches,
+                    std::chrono::milliseconds patience = kPatience);
 
   bool mOverTcp;
   NetClient mLink;
