@@ -2,14 +2,11 @@
 // peak memory.
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <optional>
 #include <thread>
 
-#include "localserver/ServerOptions.h"
 #include "support/FrameBench.h"
 #include "support/Launch.h"
-#include "support/process/Process.h"
+#include "support/ServerRun.h"
 #include "support/server/Flood.h"
 
 namespace {
@@ -26,23 +23,15 @@ constexpr auto kRun = 10s;
 }  // namespace
 
 int main() {
-  std::string folder = std::filesystem::temp_directory_path() / "velk-chat-bench-XXXXXX";
-  if (!mkdtemp(folder.data())) return EXIT_FAILURE;
   double peak = 0;
   int dropped = 0;
   {
-    Process server({VELK_SERVER, "--port", "0", "--data-dir", folder});
-    const std::optional<std::string> port = server.waitForLine(fmt::format("listening on {}:", kLoopback));
-    if (!port) {
-      fmt::print(stderr, "The server did not start:\n{}\n", server.output());
-      return EXIT_FAILURE;
-    }
-    const Flood flood(std::stoi(*port), {kDeaf, kSpeaker});
+    const ServerRun server(VELK_SERVER, "chat");
+    const Flood flood(server.port(), {kDeaf, kSpeaker});
     std::this_thread::sleep_for(kRun);
     peak = peakMegabytes(server.id());
     dropped = flood.dropped();
   }
-  std::filesystem::remove_all(folder);
   detail("chat_flood_dropped_connections", dropped);
   report("chat_flood_memory_mb", peak);
 }

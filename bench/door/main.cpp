@@ -9,15 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 #include <thread>
 
 #include "localserver/ServerOptions.h"
 #include "platform/link/Wire.h"
 #include "support/FrameBench.h"
 #include "support/Launch.h"
-#include "support/process/Process.h"
+#include "support/ServerRun.h"
 #include "support/server/TestClient.h"
 
 namespace {
@@ -87,21 +85,14 @@ int main() {
     fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", kStrangers + 100);
     return EXIT_FAILURE;
   }
-  std::string folder = std::filesystem::temp_directory_path() / "velk-door-bench-XXXXXX";
-  if (!mkdtemp(folder.data())) return EXIT_FAILURE;
   std::vector<double> logins;
   double peak = 0;
   {
-    Process server({VELK_SERVER, "--port", "0", "--data-dir", folder});
-    const std::optional<std::string> port = server.waitForLine(fmt::format("listening on {}:", kLoopback));
-    if (!port) {
-      fmt::print(stderr, "The server did not start:\n{}\n", server.output());
-      return EXIT_FAILURE;
-    }
+    const ServerRun server(VELK_SERVER, "door");
     std::vector<int> strangers;
     std::vector<int> holders;
     for (int i = 0; i < kStrangers; ++i) {
-      strangers.push_back(connectTo(std::stoi(*port)));
+      strangers.push_back(connectTo(server.port()));
       if (strangers.back() < 0) {
         fmt::print(stderr, "Cannot connect stranger {}\n", i);
         return EXIT_FAILURE;
@@ -112,7 +103,7 @@ int main() {
 
     for (int player = 0; player < kPlayers; ++player) {
       const double start = wallTime();
-      TestClient client(connectTcp, std::stoi(*port));
+      TestClient client(connectTcp, server.port());
       client.enter(fmt::format("player{}", player));
       logins.push_back(wallTime() - start);
     }
@@ -120,7 +111,6 @@ int main() {
     peak = peakMegabytes(server.id());
     for (const int socket : strangers) close(socket);
   }
-  std::filesystem::remove_all(folder);
   detail("door_median_login_ms", median(logins));
   report("door_login_ms", *std::ranges::max_element(logins));
   report("door_memory_mb", peak);

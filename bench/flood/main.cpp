@@ -3,13 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 #include <thread>
 
 #include "support/FrameBench.h"
 #include "support/Launch.h"
-#include "support/process/Process.h"
+#include "support/ServerRun.h"
 #include "support/server/Flood.h"
 #include "support/server/TestClient.h"
 
@@ -40,21 +38,14 @@ double percentile99(std::vector<double> values) {
 }  // namespace
 
 int main() {
-  std::string folder = std::filesystem::temp_directory_path() / "velk-flood-bench-XXXXXX";
-  if (!mkdtemp(folder.data())) return EXIT_FAILURE;
   std::vector<double> replies;
   double peak = 0;
   int dropped = 0;
   {
-    Process server({VELK_SERVER, "--port", "0", "--data-dir", folder});
-    const std::optional<std::string> port = server.waitForLine(fmt::format("listening on {}:", kLoopback));
-    if (!port) {
-      fmt::print(stderr, "The server did not start:\n{}\n", server.output());
-      return EXIT_FAILURE;
-    }
-    TestClient player(connectTcp, std::stoi(*port));
+    const ServerRun server(VELK_SERVER, "flood");
+    TestClient player(connectTcp, server.port());
     player.enter("player");
-    const Flood flood(std::stoi(*port), {kUnread, kRankings});
+    const Flood flood(server.port(), {kUnread, kRankings});
     std::this_thread::sleep_for(kHeadStart);
 
     const double end = wallTime() + kLongestRunMs;
@@ -67,7 +58,6 @@ int main() {
     peak = peakMegabytes(server.id());
     dropped = flood.dropped();
   }
-  std::filesystem::remove_all(folder);
   detail("flood_replies", static_cast<double>(replies.size()));
   detail("flood_median_reply_ms", median(replies));
   detail("flood_dropped_connections", dropped);

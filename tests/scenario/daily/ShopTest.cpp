@@ -9,6 +9,9 @@
 namespace velk {
 namespace {
 
+// The server's answer to a poll for an order that has not been paid yet.
+constexpr int kNotPaidYet = 600001;
+
 using testing::Contains;
 
 // Without the first book, about which the fox would speak.
@@ -125,7 +128,6 @@ TEST(Recharge, PollingEndsWithARefusalACancelledPaymentOrTheHub) {
 
 // The player may take minutes on the channel's screen. Every poll is answered, so nothing is cut short.
 TEST(Recharge, APaymentIsWaitedForAsLongAsThePlayerTakes) {
-  constexpr int kNotPaidYet = 600001;
   auto player = shopper(0);
   player.tap("btnLong").tap("btnPack0").wait(1);
   bool paying = true;
@@ -145,7 +147,6 @@ TEST(Recharge, APaymentIsWaitedForAsLongAsThePlayerTakes) {
 // new hub asks after it: the game hears of the credit once, or not at all if the reply that told of it went with the
 // line. Either way the count is the server's, the polls end and the hub is free.
 TEST(Recharge, AnOrderPaidAcrossACutShowsAsTheServerHasItAndIsToldOfAtMostOnce) {
-  constexpr int kNotPaidYet = 600001;
   const struct {
     bool creditLost;
     std::ptrdiff_t told;
