@@ -105,10 +105,15 @@ TEST_F(BoardTest, ANewPlayerIsLedFromTheTutorialFightToTheHub) {
 }
 
 // Other players see a name in their lists and in the chat: it may not hide characters, turn the text around, show
-// nothing or pass for another player's name. "Cloud Sage" is a computer player's, "Renée" has its accent in one piece.
+// nothing, hold what ends a name in the chat or pass for another player's name. Blanks at its ends are dropped. "Cloud
+// Sage" is a computer player's, "Renée" has its accent in one piece.
 TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShowsOrLooksLikeATakenOne) {
   const TestClient renee(server, {.name = "Ren\u00e9e"}, "renee");
-  const std::pair<std::string, int> names[] = {
+  const struct {
+    std::string name;
+    int code;
+    std::optional<std::string> stored;  // none: as typed
+  } names[] = {
       {"Wu\xffkong", 100007},              // no UTF-8 at all
       {"Wu\xc1\xabkong", 100007},          // a "k" in two bytes
       {"Wu\xed\xa0\x80kong", 100007},      // a surrogate
@@ -124,11 +129,16 @@ TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShowsOrLooksLikeATakenOne) {
       {"Cloud Sage\u200b", 100007},
       {"Cloud\u00adSage", 100007},
       {"Tang\U000e0001", 100007},
-      {"\u3000\u3000", 100007},
-      {"\u00a0", 100007},
-      {"\u3164", 100007},
-      {"\u2800\u2800", 100007},  // the braille blank
+      {"\u3000\u3000", 100004},
+      {"\u00a0", 100004},
+      {"\u3164\uffa0", 100004},
+      {"\u2800\u2800", 100004},  // the braille blank
       {"\u200d\u200c", 100007},  // allowed, but they show nothing
+      // The separator of the chat, and its look-alikes.
+      {"Cloud Sage: hi", 100007},
+      {"Cloud Sage\uff1ahi", 100007},
+      {"Cloud Sage\u2236 hi", 100007},
+      {"Sun\ua789Wukong", 100007},
       // Look-alikes of a taken name.
       {"Cloud\u00a0Sage", 100006},
       {"Cloud  Sage", 100006},
@@ -140,6 +150,10 @@ TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShowsOrLooksLikeATakenOne) {
       {"Cloud Sage\u3164", 100006},
       {"Cloud Sage\u3164\u3164", 100006},
       {"Cloud Sage\u115f", 100006},
+      {"Cloud\u3164Sage", 100006},  // the Hangul fillers draw as blanks
+      {"Cloud\u115fSage", 100006},
+      {"Cloud\u1160Sage", 100006},
+      {"Cloud\uffa0Sage", 100006},
       {"Cloud Sage\ufe0f", 100006},
       {"Clo\ufe0fud Sage", 100006},
       {"Cloud Sage\U000e0000", 100007},        // no character yet, which is refused before the look counts
@@ -165,13 +179,16 @@ TEST_F(BoardTest, ANameIsRefusedWhenItIsNotWhatItShowsOrLooksLikeATakenOne) {
       {"孙悟空", RET_OK},
       {"🐒 Monkey", RET_OK},
       {"❤\ufe0f Sandy", RET_OK},
+      // Stored without the blanks at its ends.
+      {"\u3000Tang Monk\u3164", RET_OK, "Tang Monk"},
+      {"\u2800\u00a0White Dragon\u2003 ", RET_OK, "White Dragon"},
   };
-  for (int i = 0; const auto& [name, code] : names) {
+  for (int i = 0; const auto& [name, code, stored] : names) {
     TestClient player(server, fmt::format("player{}", i++));
     player.ask("GetTeach", {{"p", 20}});
     EXPECT_EQ(player.codeOf("ConName", {{"Name", name}}), code) << testing::PrintToString(name);
     if (code == RET_OK) {
-      EXPECT_EQ(player.role()->getString("Name"), name);
+      EXPECT_EQ(player.role()->getString("Name"), stored.value_or(name));
     }
   }
 }

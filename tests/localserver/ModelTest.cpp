@@ -1,12 +1,26 @@
 // The server has its own copy of a few formulas and of the attribute order; these tests hold it to the client's.
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
 
 #include "core/model/Codes.h"
 #include "core/model/Formulas.h"
 #include "localserver/model/Dungeons.h"
+#include "platform/base/Utf8.h"
 
 namespace velk::server {
 namespace {
+
+// The client judges chat lines without ICU, and names are judged by the same tables: they must be Unicode's own.
+TEST(ServerModel, TheBlanksAndWhatDrawsNothingAreThoseOfTheUnicodeData) {
+  constexpr char32_t kDrawnAsBlanks[] = {0x115f, 0x1160, 0x2800, 0x3164, 0xffa0};
+  for (char32_t code = 0; code <= 0x10ffff; ++code) {
+    const auto unicode = static_cast<UChar32>(code);
+    const bool blank = u_isUWhiteSpace(unicode) || std::ranges::find(kDrawnAsBlanks, code) != std::end(kDrawnAsBlanks);
+    ASSERT_EQ(isBlank(code), blank) << std::hex << unicode;
+    ASSERT_EQ(isDefaultIgnorable(code), u_hasBinaryProperty(unicode, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+        << std::hex << unicode;
+  }
+}
 
 TEST(ServerModel, LevelsNeedWhatTheClientShows) {
   for (int level = 1; level <= kMaxLevel; ++level) {

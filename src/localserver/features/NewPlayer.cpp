@@ -22,6 +22,9 @@ constexpr int kMaxNameCharacters = 18;
 constexpr int kGivenNames = 30;
 // The colour markup of the chat, and the start of a text slot.
 constexpr std::string_view kForbiddenInNames = "@#$^&*%";
+// What stands between a name and the text in every chat line. It is judged by the key, so that no look-alike of it
+// can make a name read as another's name and the start of a line.
+constexpr char kChatSeparator = ':';
 
 constexpr char32_t kZeroWidthNonJoiner = 0x200c;
 constexpr char32_t kZeroWidthJoiner = 0x200d;
@@ -68,10 +71,19 @@ Party partyOf(const Cast& cast) {
   return party;
 }
 
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
+// Without the blanks at either end, which would only push the name away from what stands before or after it.
+std::string trimmed(std::string_view text) {
+  std::size_t first = text.size();
+  std::size_t end = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [code, bytes] = firstCharacter(text.substr(at));
+    if (!isBlank(code)) {
+      first = std::min(first, at);
+      end = at + bytes;
+    }
+    at += bytes;
+  }
+  return first < end ? std::string(text.substr(first, end - first)) : std::string();
 }
 
 // What a name may not hold: the controls and the breaks of a line; code points that are no character yet or of private
@@ -97,7 +109,10 @@ int nameRefusal(Game& game, const std::string& name) {
   if (!characters) return RET_NAME_FORBIDDEN;
   if (characters->empty()) return RET_NAME_EMPTY;
   if (characters->size() > kMaxNameCharacters) return RET_NAME_TOO_LONG;
-  if (std::ranges::any_of(*characters, isForbiddenInName) || keyOfName(name).empty()) return RET_NAME_FORBIDDEN;
+  if (std::ranges::any_of(*characters, isForbiddenInName)) return RET_NAME_FORBIDDEN;
+  if (const std::string key = keyOfName(name); key.empty() || key.find(kChatSeparator) != std::string::npos) {
+    return RET_NAME_FORBIDDEN;
+  }
   return game.isNameTaken(name) ? RET_NAME_TAKEN : int{RET_OK};
 }
 

@@ -1,17 +1,15 @@
 #include "localserver/model/Names.h"
 
 #include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 
 #include <memory>
 
+#include "platform/base/Utf8.h"
+
 namespace velk::server {
 namespace {
-
-// Braille's empty cell draws nothing, though Unicode counts it as a symbol and not as white space.
-constexpr UChar32 kBrailleBlank = 0x2800;
 
 using SpoofChecker = std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>;
 
@@ -27,17 +25,18 @@ const USpoofChecker* spoofChecker() {
   return checker.get();
 }
 
-// Without the characters that draw nothing, and with the white space as single spaces between words.
+// Without the characters that draw nothing, and with the blanks as single spaces between words. A Hangul filler is
+// both, and it is a blank, since it draws as one.
 icu::UnicodeString visiblePart(const icu::UnicodeString& text) {
   icu::UnicodeString visible;
   bool spaceBefore = false;
   for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 code = text.char32At(at);
-    if (u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
-    if (u_isUWhiteSpace(code) || code == kBrailleBlank) {
+    if (isBlank(static_cast<char32_t>(code))) {
       spaceBefore = !visible.isEmpty();
       continue;
     }
+    if (isDefaultIgnorable(static_cast<char32_t>(code))) continue;
     if (spaceBefore) visible.append(u' ');
     spaceBefore = false;
     visible.append(code);

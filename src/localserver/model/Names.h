@@ -6,8 +6,8 @@
 
 namespace velk::server {
 
-// The same for names that show alike: what draws nothing is left out, the white space at the ends too, a run of it
-// inside counts as one space, and each character stands for all that look like it. Empty for a name that shows
+// The same for names that show alike: what draws nothing is left out, the blanks at the ends too, a run of them inside
+// counts as one space, and each character stands for all that look like it. Empty for a name that shows
 // nothing. Text that is not UTF-8 has the replacement character for each bad byte.
 std::string keyOfName(std::string_view name);
 

@@ -21,9 +21,16 @@ std::u32string decodeUtf8(std::string_view text);
 // Empty when any byte starts no well-formed character.
 std::optional<std::u32string> decodeWellFormedUtf8(std::string_view text);
 
+// What draws as empty space, wherever a player's text is shown: Unicode's white space, braille's empty cell and the
+// Hangul fillers. Names and chat lines are judged by this one rule on both sides of the link.
+bool isBlank(char32_t code);
+// What draws nothing at all unless a font has a use for it: joiners, variation selectors, direction marks, tags. The
+// Hangul fillers are among them, but they are blanks first.
+bool isDefaultIgnorable(char32_t code);
+
 // A chat line as one line of a log: each control character, line or paragraph separator and direction control becomes
 // a space, since any of them can start what looks like a line of someone else's or turn the sender's name around.
-// Empty when the text is not well-formed or nothing but spaces is left.
+// Empty when the text is not well-formed or shows nothing: when all that is left are blanks and what draws nothing.
 std::optional<std::string> singleLine(std::string_view text);
 
 }  // namespace velk

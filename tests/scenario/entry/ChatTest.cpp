@@ -101,6 +101,10 @@ TEST(Chat, AMessageIsOneLineFromItsSender) {
        "Zoë, 孙悟空 and 👨‍👩‍👧 say <b>#hi#</b> & %s"},
       {"\r\n\t", std::nullopt},
       {"   ", std::nullopt},
+      {"\u3000\u00a0\u2003", std::nullopt},  // blanks of other widths
+      {"\u3164\u115f \u1160\uffa0\u2800", std::nullopt},
+      {"\u200b\ufeff\u2060\u200d\ufe0f", std::nullopt},  // nothing that draws
+      {"\u3000\u200bhi\u3164", "\u3000\u200bhi\u3164"},
       {"bad \xff byte", std::nullopt},
       {"overlong \xc0\xaf", std::nullopt},
   };

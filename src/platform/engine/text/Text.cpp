@@ -19,7 +19,8 @@ struct Line {
   float width;
 };
 
-bool isBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
+// Nothing to draw for these: the controls and the commonest spaces.
+bool hasNoGlyph(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U" ,.!?:;)，。！？：；、）》」』…";
@@ -108,7 +109,7 @@ Text::Text(std::string_view utf8, const TextStyle& style)
     Vec2 pen((mSize.width - line.width) * share(style.align), top - mFont->ascent() * mFontSize);
     bool ghost = false;
     for (char32_t code : line.codes) {
-      if (!isBlank(code) && !ghost) mGlyphs.push_back({code, pen});
+      if (!hasNoGlyph(code) && !ghost) mGlyphs.push_back({code, pen});
       ghost = code == kGhostMark;
       pen.x += breaker.advance(code);
     }
