@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -54,6 +55,15 @@ std::string schemaOf(const std::string& file) {
   sqlite3_exec(database, "SELECT sql FROM sqlite_master ORDER BY name", add, &schema, nullptr);
   sqlite3_close(database);
   return schema;
+}
+
+// On a save that no server has open.
+int runOn(const std::string& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  return result;
 }
 
 NetObjectPtr recordOf(int id, const Preset& preset) {
@@ -226,14 +236,10 @@ TEST_F(TcpServerTest, TwoOldAccountsWhoseNamesLookAlikeKeepThemAndTheNextIsRefus
     server.preset("newer", {.name = newer});
   }
   const std::string newSchema = schemaOf(saveFile);
-  sqlite3* database = nullptr;
-  sqlite3_open(saveFile.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN nameKey;"
-                         "CREATE INDEX accounts_by_name ON accounts (named, name); PRAGMA user_version = 1",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(runOn(saveFile,
+                  "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN nameKey;"
+                  "CREATE INDEX accounts_by_name ON accounts (named, name); PRAGMA user_version = 1"),
             SQLITE_OK);
-  sqlite3_close(database);
 
   TestServer server({.dataDir = folder});
   TestClient next(server, "next");
@@ -242,6 +248,42 @@ TEST_F(TcpServerTest, TwoOldAccountsWhoseNamesLookAlikeKeepThemAndTheNextIsRefus
   EXPECT_EQ(TestClient(server, "older").role()->getString("Name"), older);
   EXPECT_EQ(TestClient(server, "newer").role()->getString("Name"), newer);
   EXPECT_EQ(schemaOf(saveFile), newSchema);
+}
+
+// The saves of before keyed a name without its Hangul fillers, though they show as blanks.
+TEST_F(TcpServerTest, TheNamesOfAnOlderSaveAreKeyedAnew) {
+  {
+    TestServer server({.dataDir = folder});
+    server.preset("tang", {.name = "Tang\u3164Monk"});
+  }
+  ASSERT_EQ(runOn(saveFile,
+                  "UPDATE accounts SET nameKey = CAST('TangMonk' AS BLOB) WHERE login = CAST('tang' AS BLOB);"
+                  "PRAGMA user_version = 2"),
+            SQLITE_OK);
+  TestServer server({.dataDir = folder});
+  TestClient next(server, "next");
+  next.ask("GetTeach", {{"p", 20}});
+  EXPECT_EQ(next.codeOf("ConName", {{"Name", "Tang Monk"}}), 100006);
+  EXPECT_EQ(TestClient(server, "tang").role()->getString("Name"), "Tang\u3164Monk");
+}
+
+// An older game would drop from each record that it writes what the newer one added.
+TEST_F(TcpServerTest, ASaveOfANewerVersionIsRefusedAndLeftAsItIs) {
+  start().reset();
+  sqlite3* database = nullptr;
+  sqlite3_open(saveFile.c_str(), &database);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &version, nullptr);
+  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+  const int newer = sqlite3_column_int(version, 0) + 1;
+  sqlite3_finalize(version);
+  sqlite3_close(database);
+  ASSERT_EQ(runOn(saveFile, fmt::format("PRAGMA user_version = {}", newer)), SQLITE_OK);
+
+  const std::string bytes = Assets::readFile(saveFile).value();
+  EXPECT_FALSE(start());
+  EXPECT_THAT(failure.reason, HasSubstr(saveFile + ": it was written by a newer version of the game"));
+  EXPECT_TRUE(Assets::readFile(saveFile) == bytes);
 }
 
 TEST_F(TcpServerTest, ASaveThatCannotBeOpenedIsReportedAndLeftAsItIs) {

@@ -14,9 +14,13 @@ constexpr int kApplicationId = 0x56656c6b;  // "Velk"
 constexpr int kBusyTimeoutMs = 2000;
 
 // Saves of the first version hold the accounts' records alone. The second adds the keys, and the third the key of the
-// name. The records of an older save get what they lack when the game first opens it.
+// name. The fourth has the same columns, but its keys of names count the Hangul fillers as blanks, where the third left
+// them out. The records of an older save get what they lack when the game first opens it. A newer save is left alone,
+// since this game would drop from every record that it writes what the newer one added.
 constexpr int kKeyedVersion = 1;
 constexpr int kNameKeyedVersion = 2;
+constexpr int kBlanksKeyedVersion = 3;
+constexpr int kVersion = kBlanksKeyedVersion;
 // Accounts without the keys of the newest version: those of an older save, and new ones until they are first written.
 constexpr char kUnkeyed[] = "nameKey IS NULL";
 constexpr const char* kKeyColumns[] = {"level INTEGER",    "peer INTEGER", "computer INTEGER", "raidScore INTEGER",
@@ -64,6 +68,7 @@ void Store::prepare() {
   sqlite3_busy_timeout(mDatabase, kBusyTimeoutMs);
   if (number("SELECT count(*) FROM sqlite_master") > 0) {
     if (number("PRAGMA application_id") != kApplicationId) fail("it is not a Velk save");
+    if (number("PRAGMA user_version") > kVersion) fail("it was written by a newer version of the game");
     if (run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) fail("it is damaged");
     for (const std::string& bytes : run("SELECT data FROM accounts")) {
       if (!decodeObject(bytes)) fail("a record is damaged");
@@ -84,8 +89,10 @@ void Store::prepare() {
     run("ALTER TABLE accounts ADD COLUMN nameKey BLOB");
     // The taken check went by the name's own bytes.
     run("DROP INDEX IF EXISTS accounts_by_name");
-    run(fmt::format("PRAGMA user_version = {}", kNameKeyedVersion));
   }
+  // Unkeyed, so that each account is keyed anew.
+  if (version < kBlanksKeyedVersion) run("UPDATE accounts SET nameKey = NULL");
+  if (version < kVersion) run(fmt::format("PRAGMA user_version = {}", kVersion));
   for (const char* index : kIndexes) run(index);
   run("CREATE TEMP TABLE transient (id INTEGER PRIMARY KEY, data BLOB)");
   run("COMMIT");
