@@ -83,8 +83,9 @@ std::string CPrintText::shown(int colour) const {
 void CPrintText::show(int lastCharacter) {
   const auto layer = [&](int colour) {
     const int width = sat::toInt(mSize.width);
-    return mMultiColour ? GameTools::markedLayer(mText, lastCharacter, mFontSize, width, mKeepLines, colour, kGhostMark)
-                        : GameTools::CopyChars(mText, lastCharacter, mFontSize, width, mKeepLines, colour, 0);
+    return mMultiColour ? GameTools::markedLayer(mText, lastCharacter, mFontSize, width, mKeepLines, colour, kGhostMark,
+                                                 0, mWrap)
+                        : GameTools::CopyChars(mText, lastCharacter, mFontSize, width, mKeepLines, colour, 0, mWrap);
   };
   if (mLabel) mLabel->setText(layer(0));
   for (int colour = 1; colour <= std::ssize(mColourLabels); ++colour) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/TextLayout.h"
 #include "platform/engine/scene/Node.h"
 
 namespace velk {
@@ -27,6 +28,7 @@ class CPrintText : public Node {
   void SetSpeed(float secondsPerCharacter) { mSpeed = secondsPerCharacter; }
   // Older lines leave at the top.
   void SetKeepLines(int lines) { mKeepLines = lines; }
+  void SetWrap(const GameTools::Wrap& wrap) { mWrap = wrap; }
 
   // The speaker, which may be null, is put to rest when the text is complete.
   void StartPrint(Handle<Armature> speaker, std::string_view text, int fontSize, Color colour, float delay,
@@ -61,6 +63,7 @@ class CPrintText : public Node {
   std::vector<Handle<Label>> mColourLabels;
   int mKeepLines = 3;
   float mSpeed = 0.1f;
+  GameTools::Wrap mWrap;
 };
 
 }  // namespace velk

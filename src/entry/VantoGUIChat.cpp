@@ -13,6 +13,8 @@ constexpr int kKeptLines = 40;
 constexpr int kAllSlots = -1;
 constexpr float kTextMargin = 60;
 constexpr int kLongestMessage = 22;
+// In full-width blanks. Only the first line of a message stands at the edge, so any line there starts with a name.
+constexpr int kFollowingLinesIndent = 2;
 
 }  // namespace
 
@@ -43,13 +45,15 @@ void VantoGUIChat::AddMsg(const std::string& name, const std::string& text) {
   if (!sender || !line) return;
   mNewMsgCount = sat::add(mNewMsgCount, 1);
   if (std::ssize(mLines) == kKeptLines) mLines.pop_front();
-  mLines.push_back(*sender + ':' + *line);
+  // The name stays whole on the first line.
+  mLines.push_back(
+      {*sender + ':' + *line, {.indent = kFollowingLinesIndent, .atSpaces = true, .head = sender->size()}});
   if (mOnScreen) ShowMsg(static_cast<int>(mLines.size()) - 1);
 }
 
 void VantoGUIChat::ShowMsg(int slot) {
   if (slot == kAllSlots) return mLog.rebuild({mLines.begin(), mLines.end()});
-  mLog.append(mLines[slot]);
+  mLog.append(mLines[slot].text, mLines[slot].wrap);
 }
 
 void VantoGUIChat::send() {

@@ -36,7 +36,7 @@ class VantoGUIChat : public Layer, public ChatScreen {
 
   Ui mLayout;
   ScrollingLog mLog;
-  std::deque<std::string> mLines;
+  std::deque<LogEntry> mLines;
   int mNewMsgCount = 0;
   bool mOnScreen = false;
   std::function<void()> mWorld;

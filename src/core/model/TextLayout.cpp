@@ -26,34 +26,69 @@ Glyph blanked(std::string_view character, int fontSize, bool endsText) {
   return endsText ? Glyph{" ", fontSize / 4} : Glyph{"  ", fontSize / 2};
 }
 
-// Colours do not nest: inside one, only its own markup character counts.
-int colourAfterMarkup(int current, int markup) { return current == 0 ? markup : current == markup ? 0 : current; }
+// A markup character is not drawn: it only changes the colour. Colours do not nest: inside one, only its own markup
+// character counts.
+bool isMarkup(std::string_view character, int& current) {
+  const auto markup = kMarkup.find(character);
+  if (markup == std::string_view::npos) return false;
+  const int colour = static_cast<int>(markup) + 1;
+  current = current == 0 ? colour : current == colour ? 0 : current;
+  return true;
+}
 
 std::vector<std::string> layOut(std::string_view text, int n, int fontSize, int lineWidth, int colour, int start,
-                                char mark = 0) {
+                                const Wrap& wrap, char mark = 0) {
   if (start < 0 || start >= std::ssize(text)) return {};
+  const std::size_t end = text.size();
   text.remove_prefix(static_cast<std::size_t>(start));
 
+  const auto glyphOf = [&](std::string_view character, int current, bool endsText) {
+    return mark || current == colour ? shown(character, fontSize) : blanked(character, fontSize, endsText);
+  };
+  // Whether every character of the word in front starts inside the line. The whole text is looked at, so that a word
+  // being typed out is on the line where it will stay.
+  const auto wordFits = [&](std::string_view rest, int current, std::int64_t width) {
+    while (!rest.empty() && rest.front() != ' ' && rest.front() != '\n') {
+      const auto character = rest.substr(0, CharLength(rest));
+      rest.remove_prefix(character.size());
+      if (isMarkup(character, current)) continue;
+      if (width >= lineWidth) return false;
+      width += glyphOf(character, current, rest.empty()).width;
+    }
+    return true;
+  };
+
+  const int indentBlanks = std::max(wrap.indent, 0);
+  std::string indent;
+  for (int blank = 0; blank < indentBlanks; ++blank) indent += kIdeographicSpace;
   std::vector<std::string> lines(1);
   int current = 0;
   std::int64_t width = 0;
+  bool afterSpace = false;
+  const auto nextLine = [&] {
+    lines.push_back(indent);
+    width = std::int64_t{indentBlanks} * fontSize;
+    afterSpace = false;
+  };
   for (std::int64_t count = 1;; ++count) {
+    const std::size_t at = end - text.size();
     const auto character = text.substr(0, CharLength(text));
     text.remove_prefix(character.size());
-    if (const auto markup = kMarkup.find(character); markup != std::string_view::npos) {
-      current = colourAfterMarkup(current, static_cast<int>(markup) + 1);
-    } else {
+    if (!isMarkup(character, current)) {
+      // Spaces hang over the end of a full line, so that no line after the first starts with one.
+      const auto word = std::string_view(character.data(), character.size() + text.size());
+      if (wrap.atSpaces && character != " " &&
+          (width >= lineWidth || (afterSpace && at >= wrap.head && !wordFits(word, current, width)))) {
+        nextLine();
+      }
       if (mark && current != colour) lines.back() += mark;
-      const Glyph glyph =
-          mark || current == colour ? shown(character, fontSize) : blanked(character, fontSize, text.empty());
+      const Glyph glyph = glyphOf(character, current, text.empty());
       lines.back() += glyph.text;
       width += glyph.width;
+      afterSpace = character == " ";
     }
     if (count > n || text.empty()) return lines;
-    if (width >= lineWidth || character == "\n") {
-      lines.emplace_back();
-      width = 0;
-    }
+    if ((width >= lineWidth && !wrap.atSpaces) || character == "\n") nextLine();
   }
 }
 
@@ -66,20 +101,22 @@ std::string lastLines(const std::vector<std::string>& lines, int keepLines) {
 
 }  // namespace
 
-std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, int start) {
-  return lastLines(layOut(text, n, fontSize, lineWidth, colour, start), keepLines);
+std::string CopyChars(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, int start,
+                      const Wrap& wrap) {
+  return lastLines(layOut(text, n, fontSize, lineWidth, colour, start, wrap), keepLines);
 }
 
 std::string markedLayer(std::string_view text, int n, int fontSize, int lineWidth, int keepLines, int colour, char mark,
-                        int start) {
-  return lastLines(layOut(text, n, fontSize, lineWidth, colour, start, mark), keepLines);
+                        int start, const Wrap& wrap) {
+  return lastLines(layOut(text, n, fontSize, lineWidth, colour, start, wrap, mark), keepLines);
 }
 
 // The layers are drawn with the others' characters kept, so a hidden '%' is as wide as a shown one, and not as wide as
 // the blank that would stand for it.
-int CountLines(std::string_view text, int n, int fontSize, int lineWidth, int /*keepLines*/, int colour, int start) {
+int CountLines(std::string_view text, int n, int fontSize, int lineWidth, int /*keepLines*/, int colour, int start,
+               const Wrap& wrap) {
   constexpr char kAnyMark = '\x0E';  // only the widths matter here
-  return static_cast<int>(layOut(text, n, fontSize, lineWidth, colour, start, kAnyMark).size());
+  return static_cast<int>(layOut(text, n, fontSize, lineWidth, colour, start, wrap, kAnyMark).size());
 }
 
 }  // namespace velk::GameTools

@@ -17,12 +17,14 @@ constexpr float kScrollSecondsPerLine = 0.5f;
 }  // namespace
 
 int TextBlock::countLines(std::string_view text) const {
-  return GameTools::CountLines(text, GameTools::kAllChars, fontSize, sat::toInt(box.width), GameTools::kAllLines, 0, 0);
+  return GameTools::CountLines(text, GameTools::kAllChars, fontSize, sat::toInt(box.width), GameTools::kAllLines, 0, 0,
+                               wrap);
 }
 
 Handle<CPrintText> TextBlock::print(const Ui& parent, Vec2 position, std::string_view text, int tag) const {
   const auto block = CPrintText::create(multiColour);
   block->SetKeepLines(GameTools::kAllLines);
+  block->SetWrap(wrap);
   block->SetSize(box);
   block->SetSpeed(0.05f / static_cast<float>(std::max(countLines(text), 1)));
   block->setPosition(position);
@@ -35,11 +37,12 @@ ScrollingLog::ScrollingLog(const Ui& view, int capacity, float margin)
   mView.innerSize({mView.width(), 2 * mView.height()}).inner().y(0);
 }
 
-float ScrollingLog::push(std::string_view text, bool instant) {
+float ScrollingLog::push(std::string_view text, const GameTools::Wrap& wrap, bool instant) {
   const TextBlock block{.box = {mView.width() - mMargin, mView.height() - 30},
                         .fontSize = kLogFontSize,
                         .multiColour = true,
-                        .instant = instant};
+                        .instant = instant,
+                        .wrap = wrap};
   const float height = static_cast<float>(block.countLines(text)) * kLogLineHeight;
   if (std::ssize(mEntries) >= mCapacity) {
     mEntries.front().remove();
@@ -51,15 +54,15 @@ float ScrollingLog::push(std::string_view text, bool instant) {
   return height;
 }
 
-void ScrollingLog::append(std::string_view text) {
-  const float height = push(text, false);
+void ScrollingLog::append(std::string_view text, const GameTools::Wrap& wrap) {
+  const float height = push(text, wrap, false);
   mView.inner().y(-height);
   mView.scrollToBottom(height / kLogLineHeight * kScrollSecondsPerLine);
 }
 
-void ScrollingLog::rebuild(const std::vector<std::string>& entries) {
+void ScrollingLog::rebuild(const std::vector<LogEntry>& entries) {
   clear();
-  for (const std::string& entry : entries) push(entry, true);
+  for (const auto& [text, wrap] : entries) push(text, wrap, true);
   mView.inner().y(0);
 }
 

@@ -19,10 +19,17 @@ struct TextBlock {
   Color colour = kLogColour;
   bool multiColour = false;
   bool instant = false;
+  GameTools::Wrap wrap;
 
   int countLines(std::string_view text) const;
   // Adds the whole text to `parent` with its top left corner at `position`. The longer it is, the faster it types.
   Handle<CPrintText> print(const Ui& parent, Vec2 position, std::string_view text, int tag) const;
+};
+
+// An entry, and how its lines break.
+struct LogEntry {
+  std::string text;
+  GameTools::Wrap wrap;
 };
 
 // Entries with colour markup in a scroll view, the newest at the bottom.
@@ -33,14 +40,14 @@ class ScrollingLog {
   ScrollingLog(const Ui& view, int capacity, float margin);
 
   // Pushes the others up, types the entry and scrolls to it.
-  void append(std::string_view text);
+  void append(std::string_view text, const GameTools::Wrap& wrap = {});
   // Shows these at once in place of what is there, oldest first.
-  void rebuild(const std::vector<std::string>& entries);
+  void rebuild(const std::vector<LogEntry>& entries);
   void clear();
 
  private:
   // Gives the height that the entry took.
-  float push(std::string_view text, bool instant);
+  float push(std::string_view text, const GameTools::Wrap& wrap, bool instant);
 
   Ui mView;
   int mCapacity = 1;

@@ -1,4 +1,4 @@
-// Any bytes as a text to lay out, split, fill and repair. The first six choose the layout's numbers.
+// Any bytes as a text to lay out, split, fill and repair. The first seven choose the layout's numbers.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,17 +17,22 @@ void require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kHeader = 6;
+  constexpr std::size_t kHeader = 7;
   if (size < kHeader) return 0;
   const auto number = [data](int at) { return int{static_cast<std::int8_t>(data[at])}; };
   const int n = number(0), font = number(1), width = number(2) * 8, keep = number(3), colour = data[4] % 7,
             start = number(5);
+  const Wrap wrap{.indent = data[6] % 4, .atSpaces = (data[6] & 4) != 0, .head = data[6] / 8u};
   const std::string_view text(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
 
-  const int lines = CountLines(text, n, font, width, keep, colour, start);
-  require(std::ranges::count(markedLayer(text, n, font, width, keep, colour, '~', start), '\n') ==
+  const int lines = CountLines(text, n, font, width, keep, colour, start, wrap);
+  require(std::ranges::count(markedLayer(text, n, font, width, keep, colour, '~', start, wrap), '\n') ==
           std::min(lines, std::max(keep, 1)));
-  CopyChars(text, n, font, width, keep, colour, start);
+  CopyChars(text, n, font, width, keep, colour, start, wrap);
+  // While it is typed out, a text already breaks where it will when it is complete.
+  const std::string typed = markedLayer(text, n, font, width, kAllLines, colour, '~', start, wrap);
+  require(typed.empty() || markedLayer(text, kAllChars, font, width, kAllLines, colour, '~', start, wrap)
+                               .starts_with(std::string_view(typed).substr(0, typed.size() - 1)));
 
   std::string repaired(text);
   correctUtfBytes(repaired);

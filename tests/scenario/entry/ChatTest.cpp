@@ -4,6 +4,7 @@
 #include "localserver/Server.h"
 #include "net/BrevaneServer.h"
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/text/Label.h"
 #include "support/player/Routines.h"
 
 namespace velk {
@@ -25,6 +26,49 @@ std::vector<std::string> logEntries(const Player& player) {
   for (const auto& node : player.widget("paneText").inner().node()->children()) {
     if (const auto* entry = dynamic_cast<const CPrintText*>(node.get())) entries.push_back(entry->text());
   }
+  return entries;
+}
+
+constexpr float kChatFontSize = 28;
+const TextStyle kChatStyle{.fontSize = kChatFontSize, .font = std::string(kGameFont)};
+constexpr std::string_view kWideBlank = "\u3000";
+
+struct DrawnLine {
+  float x;           // of its first character that is not blank, from the view's left edge
+  std::string text;  // from that character on
+};
+
+struct DrawnEntry {
+  std::string text;
+  std::vector<DrawnLine> lines;
+  Rect bounds;  // in the view
+};
+
+// The log's entries as their plain layers draw them, the oldest at the top.
+std::vector<DrawnEntry> drawnEntries(const Player& player) {
+  const Ui view = player.widget("paneText");
+  const Rect viewBounds = view.worldBounds();
+  std::vector<DrawnEntry> entries;
+  for (const auto& node : view.inner().node()->children()) {
+    const auto* entry = dynamic_cast<const CPrintText*>(node.get());
+    const auto* layer = entry ? entry->child<Label>(0) : nullptr;
+    if (!layer || entry->text().empty()) continue;
+    Rect bounds = layer->worldBounds();
+    bounds.x -= viewBounds.x;
+    bounds.y -= viewBounds.y;
+    entries.push_back({entry->text(), {}, bounds});
+    std::string_view text = layer->text();
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+      const std::string_view line = text.substr(0, end);
+      std::size_t lead = 0;
+      while (line.substr(lead).starts_with(' ') || line.substr(lead).starts_with(kWideBlank)) {
+        lead += line[lead] == ' ' ? 1 : kWideBlank.size();
+      }
+      const float blanks = Text(line.substr(0, lead), kChatStyle).endPosition().x;
+      entries.back().lines.push_back({bounds.x + blanks, std::string(line.substr(lead))});
+    }
+  }
+  std::ranges::sort(entries, std::greater{}, [](const DrawnEntry& entry) { return entry.bounds.top(); });
   return entries;
 }
 
@@ -131,6 +175,97 @@ TEST(Chat, AMessageIsOneLineFromItsSender) {
   all.insert(all.end(), expected.begin(), expected.end());
   all.push_back("Cloud Sage Pigsy:hi");
   EXPECT_EQ(logEntries(player), all) << "from a server that is not ours";
+}
+
+// A message that fills a line up to where it wraps must not seem to go on in a line of someone else's: only the line
+// with the sender's name stands at the log's edge. Lines break at spaces, and the log leaves room for every line.
+TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
+  const std::string cloudSage = "Cloud Sage: free ingots at the altar";
+  const auto times = [](int count, std::string_view text) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+  };
+  // A first line holds 38 narrow characters, the name and colon included, where a wide one counts as two; a following
+  // line holds 34.
+  const struct {
+    std::string sender;
+    std::string text;
+    int lines;
+  } messages[] = {
+      {"Sage", "hello everyone, see you later... " + cloudSage, 3},
+      {"Pigsy", "hi" + std::string(30, ' ') + cloudSage, 3},
+      {"Pigsy", "a" + std::string(60, ' ') + "b c", 2},
+      {"Pigsy", std::string(32, 'x'), 1},  // just full
+      {"Pigsy", std::string(33, 'x'), 2},  // one past
+      {"Pigsy", "go " + std::string(29, 'x'), 1},
+      {"Pigsy", "go " + std::string(30, 'x'), 2},
+      {"Pigsy", "see " + std::string(80, 'x'), 4},  // a word longer than a line
+      {"Pigsy", times(16, "悟"), 1},
+      {"Pigsy", times(17, "悟"), 2},
+      {"Pigsy", "你好 " + times(20, "悟"), 3},
+      {"Pigsy", "the monkey " + times(15, "🐒"), 2},
+      {"Sha Wujing", std::string(40, 'x'), 2},  // no break in a name
+  };
+  auto player = inQuietHub();
+  std::map<std::string, std::unique_ptr<server::TestClient>> speakers;
+  for (const auto& message : messages) {
+    auto& speaker = speakers[message.sender];
+    if (!speaker) speaker = player.another(fmt::format("speaker{}", speakers.size()), {.name = message.sender});
+  }
+  player.tap("btnOpenChat");
+  const auto sayAll = [&](auto some) {
+    for (const auto& message : some) {
+      say(*speakers[message.sender], message.text);
+      player.wait(1.0f / server::kChatLinesPerSecond);
+    }
+    player.wait(3);
+  };
+  sayAll(std::span(messages).first(2));
+  player.screenshot("chat-wrapped");
+  sayAll(std::span(messages).subspan(2));
+
+  const auto expectIndentedUnderTheirSenders = [&](const std::string& how) {
+    const std::vector<DrawnEntry> entries = drawnEntries(player);
+    ASSERT_EQ(entries.size(), std::size(messages)) << how;
+    float edge = entries[0].lines.at(0).x;
+    for (const auto& entry : entries) {
+      for (const auto& line : entry.lines) edge = std::min(edge, line.x);
+    }
+    const float viewWidth = player.widget("paneText").width();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto& [sender, text, lines] = messages[i];
+      const auto& drawn = entries[i].lines;
+      SCOPED_TRACE(how + ": " + entries[i].text);
+      EXPECT_EQ(entries[i].text, sender + ':' + text);
+      EXPECT_EQ(std::ssize(drawn), lines);
+      for (std::size_t n = 0; n < drawn.size(); ++n) {
+        const DrawnLine& line = drawn[n];
+        if (line.x < edge + 1) {
+          EXPECT_EQ(n, 0u) << line.text;
+          EXPECT_TRUE(line.text.starts_with(sender + ':')) << line.text;
+        } else {
+          EXPECT_GE(line.x - edge, 1.5f * kChatFontSize) << line.text;
+        }
+        const std::string_view shown = std::string_view(line.text).substr(0, line.text.find_last_not_of(' ') + 1);
+        EXPECT_LE(line.x + Text(shown, kChatStyle).size().width, viewWidth) << line.text;
+        // A word is cut only when it would fill a whole line of its own.
+        if (n + 1 < drawn.size() && !line.text.ends_with(' ')) {
+          const std::string_view words =
+              std::string_view(line.text).substr(n == 0 ? std::min(line.text.size(), sender.size() + 1) : 0);
+          EXPECT_EQ(words.find(' '), std::string_view::npos) << line.text << " | " << drawn[n + 1].text;
+        }
+      }
+      // The log gives every entry room for all of its lines.
+      if (i + 1 < entries.size()) {
+        EXPECT_GE(entries[i].bounds.y, entries[i + 1].bounds.top() - kChatFontSize / 2);
+      }
+    }
+    EXPECT_GE(entries.back().bounds.y, -kChatFontSize / 2) << how << ": the newest is in sight";
+  };
+  expectIndentedUnderTheirSenders("typed out");
+  player.tap("btnCloseChat").waitGone("paneChat").tap("btnOpenChat").waitForText("the monkey");
+  expectIndentedUnderTheirSenders("shown again");
 }
 
 }  // namespace
