@@ -66,6 +66,13 @@ int runOn(const std::string& file, const std::string& sql) {
   return result;
 }
 
+// What a new player hears who asks for this name.
+int namingCode(TestServer& server, const std::string& name) {
+  TestClient next(server, "next");
+  next.ask("GetTeach", {{"p", 20}});
+  return next.codeOf("ConName", {{"Name", name}});
+}
+
 NetObjectPtr recordOf(int id, const Preset& preset) {
   Account account{.id = id};
   equipNewPlayer(account);
@@ -80,6 +87,17 @@ struct TcpServerTest : testing::Test {
   }
 
   std::unique_ptr<TcpServer> start(int port = 0) { return TcpServer::start({folder, port}, failure); }
+  // A save with these accounts, by login and name, turned back into an older shape by `sql`. Gives the shape that it
+  // had before.
+  std::string writeOlderSave(const std::vector<std::pair<std::string, std::string>>& names, const std::string& sql) {
+    {
+      TestServer server({.dataDir = folder});
+      for (const auto& [login, name] : names) server.preset(login, {.name = name});
+    }
+    const std::string schema = schemaOf(saveFile);
+    EXPECT_EQ(runOn(saveFile, sql), SQLITE_OK);
+    return schema;
+  }
 
   std::string folder = testing::TempDir() + "velk-save-" + std::to_string(getpid());
   std::string saveFile = folder + "/" + kSaveFileName;
@@ -230,21 +248,13 @@ TEST_F(TcpServerTest, ASaveOfTheFirstVersionGetsTheKeysOfANewOneAndLosesNothing)
 TEST_F(TcpServerTest, TwoOldAccountsWhoseNamesLookAlikeKeepThemAndTheNextIsRefused) {
   const std::string older = "Ren\u00e9e";
   const std::string newer = "Rene\u0301e";
-  {
-    TestServer server({.dataDir = folder});
-    server.preset("older", {.name = older});
-    server.preset("newer", {.name = newer});
-  }
-  const std::string newSchema = schemaOf(saveFile);
-  ASSERT_EQ(runOn(saveFile,
-                  "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN nameKey;"
-                  "CREATE INDEX accounts_by_name ON accounts (named, name); PRAGMA user_version = 1"),
-            SQLITE_OK);
+  const std::string newSchema =
+      writeOlderSave({{"older", older}, {"newer", newer}},
+                     "DROP INDEX accounts_by_name_key; ALTER TABLE accounts DROP COLUMN nameKey;"
+                     "CREATE INDEX accounts_by_name ON accounts (named, name); PRAGMA user_version = 1");
 
   TestServer server({.dataDir = folder});
-  TestClient next(server, "next");
-  next.ask("GetTeach", {{"p", 20}});
-  EXPECT_EQ(next.codeOf("ConName", {{"Name", older + "\u3000"}}), 100006);
+  EXPECT_EQ(namingCode(server, older + "\u3000"), 100006);
   EXPECT_EQ(TestClient(server, "older").role()->getString("Name"), older);
   EXPECT_EQ(TestClient(server, "newer").role()->getString("Name"), newer);
   EXPECT_EQ(schemaOf(saveFile), newSchema);
@@ -252,18 +262,11 @@ TEST_F(TcpServerTest, TwoOldAccountsWhoseNamesLookAlikeKeepThemAndTheNextIsRefus
 
 // The saves of before keyed a name without its Hangul fillers, though they show as blanks.
 TEST_F(TcpServerTest, TheNamesOfAnOlderSaveAreKeyedAnew) {
-  {
-    TestServer server({.dataDir = folder});
-    server.preset("tang", {.name = "Tang\u3164Monk"});
-  }
-  ASSERT_EQ(runOn(saveFile,
-                  "UPDATE accounts SET nameKey = CAST('TangMonk' AS BLOB) WHERE login = CAST('tang' AS BLOB);"
-                  "PRAGMA user_version = 2"),
-            SQLITE_OK);
+  writeOlderSave({{"tang", "Tang\u3164Monk"}},
+                 "UPDATE accounts SET nameKey = CAST('TangMonk' AS BLOB) WHERE login = CAST('tang' AS BLOB);"
+                 "PRAGMA user_version = 2");
   TestServer server({.dataDir = folder});
-  TestClient next(server, "next");
-  next.ask("GetTeach", {{"p", 20}});
-  EXPECT_EQ(next.codeOf("ConName", {{"Name", "Tang Monk"}}), 100006);
+  EXPECT_EQ(namingCode(server, "Tang Monk"), 100006);
   EXPECT_EQ(TestClient(server, "tang").role()->getString("Name"), "Tang\u3164Monk");
 }
 
