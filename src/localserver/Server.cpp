@@ -224,8 +224,9 @@ void Server::sendPushes() {
 }
 
 void Server::sendToRoom(const Message& message) {
+  const std::string frame = encodeFrame(message);
   for (const auto& [connection, session] : mSessions) {
-    if (session->caller.inRoom()) session->send(message);
+    if (session->caller.inRoom()) session->peer.send(frame);
   }
 }
 
