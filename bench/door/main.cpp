@@ -1,21 +1,16 @@
 // How long a new player's login takes while the door is crowded with connections that never log in, some of them each
 // holding all but the last byte of a frame of the longest kind; and the server's peak memory meanwhile.
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <thread>
 
-#include "localserver/ServerOptions.h"
 #include "platform/link/Wire.h"
 #include "support/FrameBench.h"
 #include "support/Launch.h"
 #include "support/ServerRun.h"
+#include "support/Sockets.h"
 #include "support/server/TestClient.h"
 
 namespace {
@@ -32,22 +27,6 @@ constexpr double kLongestPourMs = 20'000;
 // For the server to take in what it is given, where it takes it all.
 constexpr auto kAfterwards = 2s;
 
-// This program and the server, which inherits the limit, each hold a descriptor for every stranger.
-bool allowDescriptors() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
-  limit.rlim_cur = limit.rlim_max;
-  return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur > kStrangers + 100;
-}
-
-int connectTo(int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-  inet_pton(AF_INET, kLoopback, &address.sin_addr);
-  if (socket < 0 || connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
-  return socket;
-}
-
 // The length of the longest frame, and all of it but the last byte.
 std::string heldFrame() {
   std::string bytes(4 + kMaxFrameBytes - 1, 'x');
@@ -56,33 +35,13 @@ std::string heldFrame() {
   return bytes;
 }
 
-// Until each has sent it all or been closed.
-void pour(const std::vector<int>& sockets, const std::string& bytes) {
-  std::vector<std::size_t> sent(sockets.size(), 0);
-  std::vector<pollfd> waits;
-  const double end = wallTime() + kLongestPourMs;
-  while (wallTime() < end) {
-    waits.clear();
-    for (std::size_t i = 0; i < sockets.size(); ++i) {
-      if (sent[i] < bytes.size()) waits.push_back({.fd = sockets[i], .events = POLLOUT});
-    }
-    if (waits.empty()) return;
-    poll(waits.data(), waits.size(), 10);
-    for (std::size_t i = 0; i < sockets.size(); ++i) {
-      if (sent[i] >= bytes.size()) continue;
-      const ssize_t wrote =
-          send(sockets[i], bytes.data() + sent[i], bytes.size() - sent[i], MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (wrote > 0) sent[i] += static_cast<std::size_t>(wrote);
-      if (wrote < 0 && errno != EAGAIN) sent[i] = bytes.size();
-    }
-  }
-}
-
 }  // namespace
 
 int main() {
-  if (!allowDescriptors()) {
-    fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", kStrangers + 100);
+  // This program and the server each hold a descriptor for every stranger.
+  constexpr int kDescriptors = kStrangers + 100;
+  if (!allowDescriptors(kDescriptors)) {
+    fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", kDescriptors);
     return EXIT_FAILURE;
   }
   std::vector<double> logins;
@@ -99,7 +58,7 @@ int main() {
       }
       if (i % kOneInHolding == 0) holders.push_back(strangers.back());
     }
-    pour(holders, heldFrame());
+    pour(holders, heldFrame(), kLongestPourMs);
 
     for (int player = 0; player < kPlayers; ++player) {
       const double start = wallTime();

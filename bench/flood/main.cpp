@@ -2,7 +2,6 @@
 // replies, others pipeline rankings. The 99th percentile of the player's world requests, and the server's peak memory.
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <thread>
 
 #include "support/FrameBench.h"
@@ -29,11 +28,6 @@ constexpr auto kBetweenAsks = 10ms;
 // The flood is under way before the player starts, and the run has an end however slow the replies are.
 constexpr auto kHeadStart = 1s;
 constexpr double kLongestRunMs = 20'000;
-
-double percentile99(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[(values.size() - 1) * 99 / 100];
-}
 
 }  // namespace
 

@@ -55,6 +55,11 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[(values.size() - 1) * 99 / 100];
+}
+
 FrameBench::FrameBench(double (*clock)()) : mClock(clock), mWindow(openHiddenWindow()) {}
 
 FrameBench::Times FrameBench::measure(const std::function<void()>& step, int frames) {

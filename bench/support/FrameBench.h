@@ -22,6 +22,7 @@ void report(std::string_view name, double value);
 void detail(std::string_view name, double value);
 
 double median(std::vector<double> values);
+double percentile99(std::vector<double> values);
 
 // Clocks, in milliseconds.
 double wallTime();

@@ -115,6 +115,11 @@ bool Server::answerNext(int connection) {
   return false;
 }
 
+std::size_t Server::heldBytes(int connection) const {
+  const auto entry = mSessions.find(connection);
+  return entry == mSessions.end() ? 0 : entry->second->decoder.heldBytes();
+}
+
 void Server::disconnect(int connection) {
   const auto entry = mSessions.extract(connection);
   if (!entry || !entry.mapped()->caller.inRoom()) return;
@@ -219,8 +224,9 @@ void Server::sendPushes() {
 }
 
 void Server::sendToRoom(const Message& message) {
+  const std::string frame = encodeFrame(message);
   for (const auto& [connection, session] : mSessions) {
-    if (session->caller.inRoom()) session->send(message);
+    if (session->caller.inRoom()) session->peer.send(frame);
   }
 }
 

@@ -51,6 +51,8 @@ class Server {
   void take(int connection, std::string_view bytes);
   bool answerNext(int connection);
   void disconnect(int connection);
+  // The memory that the bytes kept of a connection take, until they have been answered.
+  std::size_t heldBytes(int connection) const;
 
   // Runs the timers that are due by the clock.
   void tick();

@@ -9,9 +9,11 @@
 #include <boost/asio/steady_timer.hpp>
 #include <deque>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "localserver/Server.h"
+#include "platform/base/Log.h"
 
 namespace velk::server {
 namespace {
@@ -27,9 +29,9 @@ constexpr std::size_t kMostUnsentBytes = 64 << 10;
 // And the socket holds no more than about twice this, where the system would otherwise let it grow to megabytes.
 constexpr int kSocketSendBytes = 64 << 10;
 // What others send it is not held back that way: the chat of the room, pushes. A connection that lets this much of
-// everything pile up is closed as one too slow to follow, so that a room of members who never read costs the server
-// no more than this each. A member who reads at any fair pace never comes near it, for the chat is held to a few
-// lines a second.
+// everything pile up is closed as one too slow to follow, so that a member who never reads costs the server no more
+// than this, and a room of them no more than kMostHeldBytes together. A member who reads at any fair pace never comes
+// near either, for the chat is held to a few lines a second.
 constexpr std::size_t kMostUnwrittenBytes = 1 << 20;
 
 }  // namespace
@@ -68,13 +70,24 @@ struct TcpServer::Listener {
   struct Connection {
     std::shared_ptr<SocketStream> stream;
     State state = State::Reading;
+    // What it holds, as last counted.
+    std::size_t held = 0;
+    // Closed for holding most; from then on it counts for nothing and is answered no more.
+    bool dropped = false;
   };
 
   void serve(const std::shared_ptr<SocketStream>& stream) {
-    const int id = server->connect(
-        {.send = [stream](std::string_view bytes) { stream->send(bytes); }, .close = [stream] { stream->close(); }});
+    // The server sends nothing to a connection before it has given it its id.
+    const auto known = std::make_shared<int>();
+    const auto send = [this, stream, known](std::string_view bytes) {
+      stream->send(bytes);
+      count(*known);
+    };
+    const int id = *known = server->connect({.send = send, .close = [stream] { stream->close(); }});
     connections[id] = {stream};
+    holdings.insert({0, id});
     stream->onWritten([this, id] {
+      count(id);
       const auto entry = connections.find(id);
       if (entry == connections.end() || entry->second.state != State::Backlogged) return;
       if (entry->second.stream->unsentBytes() <= kMostUnsentBytes) wait(id);
@@ -83,12 +96,45 @@ struct TcpServer::Listener {
         [this, id](std::string_view bytes) {
           connections.at(id).stream->holdReading(true);
           server->take(id, bytes);
+          count(id);
           wait(id);
         },
         [this, id](Transport::End) {
+          uncount(id);
           connections.erase(id);
           server->disconnect(id);
         });
+  }
+
+  // Counts again what the connection holds. While all hold more than their budget, the one that holds most is closed.
+  void count(int id) {
+    const auto entry = connections.find(id);
+    if (entry == connections.end() || entry->second.dropped) return;
+    Connection& connection = entry->second;
+    const std::size_t held = connection.stream->unsentBytes() + server->heldBytes(id);
+    if (held == connection.held) return;
+    auto holding = holdings.extract({connection.held, id});
+    holding.value().first = held;
+    holdings.insert(std::move(holding));
+    allHeld = allHeld - connection.held + held;
+    connection.held = held;
+    while (allHeld > kMostHeldBytes) drop(holdings.rbegin()->second);
+  }
+
+  void uncount(int id) {
+    Connection& connection = connections.at(id);
+    holdings.erase({connection.held, id});
+    allHeld -= connection.held;
+    connection.held = 0;
+  }
+
+  void drop(int id) {
+    Connection& connection = connections.at(id);
+    Log::error("server: closing the connection that holds most, {} KiB, as all together hold more than {} MiB",
+               connection.held >> 10, kMostHeldBytes >> 20);
+    uncount(id);
+    connection.dropped = true;
+    connection.stream->abort();
   }
 
   void wait(int id) {
@@ -109,11 +155,12 @@ struct TcpServer::Listener {
     turnQueued = false;
     const int id = turns.front();
     turns.pop_front();
-    if (const auto entry = connections.find(id); entry != connections.end()) {
+    if (const auto entry = connections.find(id); entry != connections.end() && !entry->second.dropped) {
       Connection& connection = entry->second;
       if (connection.stream->unsentBytes() > kMostUnsentBytes) {
         connection.state = State::Backlogged;
       } else if (server->answerNext(id)) {
+        count(id);
         wait(id);
       } else {
         connection.state = State::Reading;
@@ -136,6 +183,9 @@ struct TcpServer::Listener {
   int port = 0;
   std::unique_ptr<Server> server;
   std::map<int, Connection> connections;
+  // What each connection holds and its id, so that the one that holds most comes last; and the sum.
+  std::set<std::pair<std::size_t, int>> holdings;
+  std::size_t allHeld = 0;
   // The connections that wait with a whole request, in the order of their turns.
   std::deque<int> turns;
   bool turnQueued = false;

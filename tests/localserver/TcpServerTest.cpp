@@ -73,6 +73,15 @@ int namingCode(TestServer& server, const std::string& name) {
   return next.codeOf("ConName", {{"Name", name}});
 }
 
+// Keeps the transport that it makes, for sending what no client would.
+Connector tapping(Transport*& socket) {
+  return [&socket](const std::string& host, int port, Transport::Receiver& receiver) {
+    auto transport = connectTcp(host, port, receiver);
+    socket = transport.get();
+    return transport;
+  };
+}
+
 NetObjectPtr recordOf(int id, const Preset& preset) {
   Account account{.id = id};
   equipNewPlayer(account);
@@ -134,12 +143,7 @@ TEST_F(TcpServerTest, ABadFrameClosesThatConnectionOnly) {
   good.enter("ann");
 
   Transport* socket = nullptr;
-  const auto tap = [&](const std::string& host, int port, Transport::Receiver& receiver) {
-    auto transport = connectTcp(host, port, receiver);
-    socket = transport.get();
-    return transport;
-  };
-  TestClient bad(tap, server->port());
+  TestClient bad(tapping(socket), server->port());
   socket->send("GET / HTTP/1.1\r\n\r\n");
   EXPECT_TRUE(bad.takeEvent(CONNECTION_LOST));
   EXPECT_EQ(good.codeOf("GetWorld"), RET_OK);
@@ -194,6 +198,42 @@ TEST_F(TcpServerTest, AMemberWhoReadsNothingIsClosedOnceAboutAMebibyteWaitsForHi
   EXPECT_GT(sent, 1u << 20);
   EXPECT_LT(sent, 2u << 20);
   EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
+}
+
+// Bob holds more than anyone, in a long frame that he never finishes; members who never read hold a share each of the
+// chat that Ann says, far below what one may hold. Bob is closed once all together hold more than the budget, and
+// nobody else is. The clock moves only to let Ann say more, as above.
+TEST_F(TcpServerTest, PastTheBudgetTheConnectionThatHoldsMostIsClosedAndWhoeverReadsStays) {
+  Clock::fix(1'800'000'000'000);
+  const auto server = start();
+  TestClient ann(connectTcp, server->port());
+  ann.enter("ann");
+  Transport* bobSocket = nullptr;
+  TestClient bob(tapping(bobSocket), server->port());
+  bob.enter("bob");
+  std::string unfinished =
+      encodeFrame({Message::Kind::Extension, makeObject({{"pad", std::string(kMaxFrameBytes - 100, 'x')}})});
+  unfinished.pop_back();
+  bobSocket->send(unfinished);
+  constexpr std::size_t kShare = 512 << 10;
+  const Flood deaf(server->port(), {{.connections = static_cast<int>(kMostHeldBytes / kShare)}});
+  const std::string text(500, 'a');
+  NetObjectPtr gone;
+  for (std::size_t sent = 0; !gone && sent < kShare * 3 / 2;) {
+    for (int line = 0; line < kChatBurst; ++line) ann.link().sendPublicMessage(text, makeObject(), "");
+    for (int line = 0; line < kChatBurst; ++line) {
+      const NetObjectPtr heard = ann.takeEvent(PUBLIC_MESSAGE);
+      ASSERT_TRUE(heard);
+      sent += encodeFrame({Message::Kind::PublicMessage, heard}).size();
+    }
+    Clock::advance(1000 * kChatBurst / kChatLinesPerSecond);
+    gone = ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0));
+  }
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->getString("user"), "bob");
+  EXPECT_TRUE(bob.takeEvent(CONNECTION_LOST));
+  EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
+  EXPECT_FALSE(ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0)));
 }
 
 // Whoever speaks as fast as he can is heard at the pace of the chat, which a member on a slow line follows with ease.

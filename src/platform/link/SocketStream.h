@@ -43,6 +43,8 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   void send(std::string_view bytes);
   // Closes once everything sent has been written, or when the patience for that runs out.
   void close();
+  // Closes at once: what has not been written yet never is.
+  void abort();
 
   // While held, nothing more is read, so that a peer that sends faster than it is served fills its own socket.
   void holdReading(bool held);
@@ -54,7 +56,6 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
  private:
   void read();
   void write();
-  void abort();
   void end(Transport::End how);
 
   Socket mSocket;

@@ -7,6 +7,8 @@ namespace {
 enum class Tag : std::uint8_t { Null, Bool, Int, Long, String, IntArray, StringArray, Object, Array };
 
 constexpr std::size_t kLengthBytes = 4;
+// A decoder keeps a buffer up to this size while frames come, which is a few reads' worth.
+constexpr std::size_t kKeptBufferBytes = 64 << 10;
 
 class Writer {
  public:
@@ -176,7 +178,18 @@ std::optional<Message> FrameDecoder::next() {
   mStart += kLengthBytes + length;
   std::optional<Message> message = decodeMessage(rest.substr(kLengthBytes, length));
   mFailed = !message;
+  letGoOfRead();
   return message;
+}
+
+// The buffer is given back once all of it has been read, and cut down to what is left once a long frame that made it
+// large has been read: so a connection holds about what it has still to be read, and an idle one nothing.
+void FrameDecoder::letGoOfRead() {
+  const std::size_t left = mBuffer.size() - mStart;
+  if (left > 0 && (mBuffer.capacity() <= kKeptBufferBytes || left > kKeptBufferBytes)) return;
+  // A swap, because assigning a short string would keep the storage.
+  std::string(mBuffer, mStart).swap(mBuffer);
+  mStart = 0;
 }
 
 }  // namespace velk

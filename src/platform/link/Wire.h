@@ -50,8 +50,12 @@ class FrameDecoder {
   bool failed() const { return mFailed; }
   // True when a stream that ended here would be cut short.
   bool midFrame() const { return mStart < mBuffer.size(); }
+  // The memory that it takes for what it has been fed and has not given out yet.
+  std::size_t heldBytes() const { return mBuffer.capacity(); }
 
  private:
+  void letGoOfRead();
+
   std::string mBuffer;
   std::size_t mStart = 0;
   std::size_t mMostFrameBytes = kMaxFrameBytes;

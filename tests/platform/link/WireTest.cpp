@@ -64,6 +64,24 @@ TEST(Wire, EveryKindSurvivesAStreamThatArrivesByteByByte) {
   EXPECT_FALSE(decoder.midFrame());
 }
 
+// However the stream goes on after a long frame, once that frame has been read the decoder holds no more than the rest.
+TEST(Wire, ALongFrameGivesItsBufferBackOnceItHasBeenRead) {
+  const std::string longFrame =
+      encodeFrame({Message::Kind::Extension, makeObject({{"pad", std::string(kMaxFrameBytes - 100, 'x')}})});
+  const std::string next = encodeFrame({Message::Kind::Extension, everyKind()});
+  for (const std::size_t split : {std::size_t{0}, std::size_t{3}, next.size() / 2, next.size()}) {
+    FrameDecoder decoder;
+    decoder.feed(longFrame + next.substr(0, split));
+    int messages = 0;
+    while (decoder.next()) ++messages;
+    EXPECT_LE(decoder.heldBytes(), next.size()) << split;
+    decoder.feed(next.substr(split));
+    while (decoder.next()) ++messages;
+    EXPECT_EQ(messages, 2) << split;
+    EXPECT_FALSE(decoder.midFrame() || decoder.failed()) << split;
+  }
+}
+
 TEST(Wire, TheLayoutIsTheDocumentedOne) {
   EXPECT_EQ(encodeFrame({Message::Kind::Extension, makeObject({{"p", 258}})}),
             frameOf("\6\0\0\0\1\0\0\0\1p\2\0\0\1\2"s));

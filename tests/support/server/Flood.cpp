@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 
 #include "localserver/Codes.h"
+#include "localserver/Server.h"
 #include "localserver/ServerOptions.h"
 #include "platform/base/Log.h"
 #include "platform/link/Wire.h"
@@ -23,6 +25,10 @@ using Kind = Message::Kind;
 
 // Frames are made a batch at a time, so that a long pipeline costs little memory here.
 constexpr int kBatch = 200;
+// The server keeps only so many connections that wait for their logins. So the connections are made a batch at a
+// time, each with its login sent at once, and each batch once the server has answered those of the one before.
+constexpr std::size_t kLoginBatch = kMostWaitingLogins / 2;
+constexpr double kLoginSeconds = 10;
 
 std::string extension(const std::string& command, const NetObjectPtr& params) {
   return encodeFrame({Kind::Extension, makeObject({{"cmd", command}, {"params", params}, {"room", ""}})});
@@ -35,16 +41,6 @@ std::string request(const Pipeline& pipeline) {
 }
 
 double seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-// Login, roles and room at once, without waiting for the answers, as a client may.
-std::string entering(const std::string& login) {
-  const NetObjectPtr body = makeObject({{"user", login},
-                                        {"password", derivePassword(kClientVersion, kDefaultPasswordInfix, login)},
-                                        {"zone", kZoneName},
-                                        {"params", makeObject({{"Ver", kClientVersion}})}});
-  return encodeFrame({Kind::Login, body}) + extension("RecvRoles", makeObject({{"p", kServerId}})) +
-         extension("joinRoom", makeObject({{"RoleIndex", 0}}));
-}
 
 int connectTo(int port, bool reads) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -63,14 +59,30 @@ int connectTo(int port, bool reads) {
 
 }  // namespace
 
+std::string loginFrame(const std::string& login) {
+  const NetObjectPtr body = makeObject({{"user", login},
+                                        {"password", derivePassword(kClientVersion, kDefaultPasswordInfix, login)},
+                                        {"zone", kZoneName},
+                                        {"params", makeObject({{"Ver", kClientVersion}})}});
+  return encodeFrame({Kind::Login, body});
+}
+
+std::string enteringBytes(const std::string& login) {
+  return loginFrame(login) + extension("RecvRoles", makeObject({{"p", kServerId}})) +
+         extension("joinRoom", makeObject({{"RoleIndex", 0}}));
+}
+
 struct Flood::Line {
   int socket = -1;
   bool reads = false;
   int pace = 0;
+  int requestPace = 0;
   double start = seconds();
+  double requestsFrom = start;
   double taken = 0;
   std::string request;
   int requestsLeft = 0;
+  int requestsMade = 0;
   std::string outgoing;
   std::size_t sent = 0;
 
@@ -78,9 +90,18 @@ struct Flood::Line {
     if (sent == outgoing.size() && requestsLeft > 0) {
       outgoing.clear();
       sent = 0;
-      for (; requestsLeft > 0 && outgoing.size() < kBatch * request.size(); --requestsLeft) outgoing += request;
+      for (int batch = requestsDue(); batch > 0 && requestsLeft > 0; --batch, --requestsLeft, ++requestsMade) {
+        outgoing += request;
+      }
     }
     return sent < outgoing.size();
+  }
+
+  // Of those that it may send by now, no more than a batch.
+  int requestsDue() const {
+    if (requestPace == 0) return kBatch;
+    const double due = std::floor(requestPace * (seconds() - requestsFrom)) + 1 - requestsMade;
+    return static_cast<int>(std::clamp(due, 0.0, static_cast<double>(kBatch)));
   }
 
   // What it may read now.
@@ -94,15 +115,31 @@ struct Flood::Line {
 Flood::Flood(int port, const std::vector<Pipeline>& pipelines) {
   for (const Pipeline& pipeline : pipelines) {
     for (int i = 0; i < pipeline.connections; ++i) {
-      mLines.push_back({.socket = connectTo(port, pipeline.readsReplies),
-                        .reads = pipeline.readsReplies,
-                        .pace = pipeline.readsBytesPerSecond,
-                        .request = request(pipeline),
-                        .requestsLeft = pipeline.requests,
-                        .outgoing = entering("flood" + std::to_string(mLines.size()))});
+      if (mLines.size() % kLoginBatch == 0) awaitLogins(mLines.size() - std::min(mLines.size(), kLoginBatch));
+      const double turn = pipeline.requestsPerSecond > 0 ? 1.0 / pipeline.requestsPerSecond / pipeline.connections : 0;
+      Line& line = mLines.emplace_back(Line{.socket = connectTo(port, pipeline.readsReplies),
+                                            .reads = pipeline.readsReplies,
+                                            .pace = pipeline.readsBytesPerSecond,
+                                            .requestPace = pipeline.requestsPerSecond,
+                                            .requestsFrom = seconds() + i * turn,
+                                            .request = request(pipeline),
+                                            .requestsLeft = pipeline.requests,
+                                            .outgoing = enteringBytes("flood" + std::to_string(mLines.size()))});
+      const ssize_t wrote = send(line.socket, line.outgoing.data(), line.outgoing.size(), MSG_NOSIGNAL);
+      line.sent = static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
     }
   }
   mThread = std::thread([this] { pour(); });
+}
+
+void Flood::awaitLogins(std::size_t first) const {
+  std::vector<pollfd> waits;
+  for (std::size_t i = first; i < mLines.size(); ++i) waits.push_back({.fd = mLines[i].socket, .events = POLLIN});
+  const double end = seconds() + kLoginSeconds;
+  while (!waits.empty() && seconds() < end) {
+    poll(waits.data(), waits.size(), 10);
+    std::erase_if(waits, [](const pollfd& wait) { return wait.revents != 0; });
+  }
 }
 
 Flood::~Flood() {

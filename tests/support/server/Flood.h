@@ -1,6 +1,6 @@
 // Connections to a server on loopback that pipeline one request, or one line of chat, over and over as fast as the
-// server takes it. They are written to on a thread of their own, from the moment they are made until they are
-// destroyed.
+// server takes it, or at a pace. Each logs in as it is made; after that they are written to on a thread of their own
+// until they are destroyed.
 #pragma once
 
 #include <atomic>
@@ -20,11 +20,19 @@ struct Pipeline {
   std::string chat;
   // Of each connection, after its login and its entry into the game.
   int requests = 0;
+  // The most that each sends a second; 0 for as fast as the server takes them. Those that keep a pace take their turns
+  // evenly through each second, as people who talk do not all talk at once.
+  int requestsPerSecond = 0;
   // Those that do not read leave the replies to pile up in the server, if it lets them.
   bool readsReplies = false;
   // Of those that read, the most bytes a second that each takes; 0 for as fast as it can.
   int readsBytesPerSecond = 0;
 };
+
+// The login of an account of that name, which the server accepts.
+std::string loginFrame(const std::string& login);
+// Login, roles and room at once, without waiting for the answers, as a client may.
+std::string enteringBytes(const std::string& login);
 
 class Flood {
  public:
@@ -39,6 +47,8 @@ class Flood {
  private:
   struct Line;
 
+  // Until the server has answered the logins of the connections from `first` on.
+  void awaitLogins(std::size_t first) const;
   void pour();
 
   std::vector<Line> mLines;
