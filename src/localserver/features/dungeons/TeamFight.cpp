@@ -29,7 +29,9 @@ NetObjectPtr openFight(Game& game, const Team& team) {
   Fight fight{
       .enemies = wavesOf(dungeon.waves), .drops = rollDrops(dungeon.drops, game.dice()), .scene = dungeon.scene};
   std::vector<Account*> members = team.members(game);
-  std::ranges::stable_partition(members, [&](const Account* member) { return member->id == team.leader(); });
+  // Not the ranges form, which Clang 14 cannot build with this standard library.
+  std::stable_partition(members.begin(), members.end(),
+                        [&](const Account* member) { return member->id == team.leader(); });
   for (Account* member : members) {
     fight.heroes.push_back(partyOf(*member));
     if (!member->computerRun && member->spendHealth(std::min(member->health, kTeamHealthCost))) {
