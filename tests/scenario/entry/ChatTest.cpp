@@ -224,6 +224,7 @@ TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
   sayAll(std::span(messages).first(2));
   player.screenshot("chat-wrapped");
   sayAll(std::span(messages).subspan(2));
+  player.screenshot("chat-wrapped-more");
 
   const auto expectIndentedUnderTheirSenders = [&](const std::string& how) {
     const std::vector<DrawnEntry> entries = drawnEntries(player);
