@@ -1,7 +1,5 @@
 // How another player fares in a crowded room where many speak as fast as the chat relays them and many more never
 // read: the 99th percentile of the player's world requests, and the server's peak memory.
-#include <fmt/core.h>
-
 #include <thread>
 
 #include "localserver/Server.h"
@@ -34,10 +32,7 @@ constexpr auto kBetweenAsks = 10ms;
 int main() {
   // This program and the server each hold a descriptor for every member.
   const int descriptors = kSpeakers.connections + kDeaf.connections + 100;
-  if (!allowDescriptors(descriptors)) {
-    fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", descriptors);
-    return EXIT_FAILURE;
-  }
+  if (!allowDescriptors(descriptors)) return EXIT_FAILURE;
   std::vector<double> replies;
   double peak = 0;
   {

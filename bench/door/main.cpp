@@ -40,10 +40,7 @@ std::string heldFrame() {
 int main() {
   // This program and the server each hold a descriptor for every stranger.
   constexpr int kDescriptors = kStrangers + 100;
-  if (!allowDescriptors(kDescriptors)) {
-    fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", kDescriptors);
-    return EXIT_FAILURE;
-  }
+  if (!allowDescriptors(kDescriptors)) return EXIT_FAILURE;
   std::vector<double> logins;
   double peak = 0;
   {

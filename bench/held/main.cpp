@@ -99,10 +99,7 @@ int closedOf(const std::vector<Connection>& connections) {
 int main() {
   // This program and the server each hold a descriptor for every connection.
   constexpr int kDescriptors = 2 * kEachWay + 100;
-  if (!allowDescriptors(kDescriptors)) {
-    fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", kDescriptors);
-    return EXIT_FAILURE;
-  }
+  if (!allowDescriptors(kDescriptors)) return EXIT_FAILURE;
   const std::string request = longestRequest();
   double peak = 0;
   int answered = 0;

@@ -1,6 +1,7 @@
 #include "support/Sockets.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -17,9 +18,11 @@ namespace velk {
 
 bool allowDescriptors(int count) {
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  bool raised = getrlimit(RLIMIT_NOFILE, &limit) == 0;
   limit.rlim_cur = limit.rlim_max;
-  return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur > static_cast<rlim_t>(count);
+  raised = raised && setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur > static_cast<rlim_t>(count);
+  if (!raised) fmt::print(stderr, "This needs more than {} open files; raise the hard limit.\n", count);
+  return raised;
 }
 
 int connectTo(int port) {

@@ -6,8 +6,8 @@
 
 namespace velk {
 
-// Raises this process's limit of open files as far as it goes, which a server that it starts inherits. False when it
-// stays at `count` or below.
+// Raises this process's limit of open files as far as it goes, which a server that it starts inherits. False, and says
+// so, when it stays at `count` or below.
 bool allowDescriptors(int count);
 // A blocking socket connected to the port on loopback, or -1.
 int connectTo(int port);

@@ -82,6 +82,27 @@ Connector tapping(Transport*& socket) {
   };
 }
 
+// Says lines of chat a burst at a time, the clock moved on after each so that the next may be said, until somebody
+// leaves the room or `most` bytes of chat have come back. Gives who left, if anybody, and how many bytes came back.
+std::pair<NetObjectPtr, std::size_t> speakUntilSomebodyLeaves(TestClient& speaker, std::size_t most) {
+  const std::string text(500, 'a');
+  std::size_t heardBytes = 0;
+  while (heardBytes < most) {
+    for (int line = 0; line < kChatBurst; ++line) speaker.link().sendPublicMessage(text, makeObject(), "");
+    for (int line = 0; line < kChatBurst; ++line) {
+      const NetObjectPtr heard = speaker.takeEvent(PUBLIC_MESSAGE);
+      if (!heard) {
+        ADD_FAILURE() << "the speaker does not hear his own line";
+        return {nullptr, heardBytes};
+      }
+      heardBytes += encodeFrame({Message::Kind::PublicMessage, heard}).size();
+    }
+    Clock::advance(1000 * kChatBurst / kChatLinesPerSecond);
+    if (NetObjectPtr gone = speaker.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0))) return {gone, heardBytes};
+  }
+  return {nullptr, heardBytes};
+}
+
 NetObjectPtr recordOf(int id, const Preset& preset) {
   Account account{.id = id};
   equipNewPlayer(account);
@@ -180,20 +201,7 @@ TEST_F(TcpServerTest, AMemberWhoReadsNothingIsClosedOnceAboutAMebibyteWaitsForHi
   TestClient ann(connectTcp, server->port());
   ann.enter("ann");
   const Flood deaf(server->port(), {{.connections = 1}});
-  constexpr std::size_t kEnough = 4 << 20;
-  const std::string text(500, 'a');
-  std::size_t sent = 0;
-  NetObjectPtr gone;
-  while (!gone && sent < kEnough) {
-    for (int line = 0; line < kChatBurst; ++line) ann.link().sendPublicMessage(text, makeObject(), "");
-    for (int line = 0; line < kChatBurst; ++line) {
-      const NetObjectPtr heard = ann.takeEvent(PUBLIC_MESSAGE);
-      ASSERT_TRUE(heard);
-      sent += encodeFrame({Message::Kind::PublicMessage, heard}).size();
-    }
-    Clock::advance(1000 * kChatBurst / kChatLinesPerSecond);
-    gone = ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0));
-  }
+  const auto [gone, sent] = speakUntilSomebodyLeaves(ann, 4 << 20);
   EXPECT_TRUE(gone);
   EXPECT_GT(sent, 1u << 20);
   EXPECT_LT(sent, 2u << 20);
@@ -217,18 +225,7 @@ TEST_F(TcpServerTest, PastTheBudgetTheConnectionThatHoldsMostIsClosedAndWhoeverR
   bobSocket->send(unfinished);
   constexpr std::size_t kShare = 512 << 10;
   const Flood deaf(server->port(), {{.connections = static_cast<int>(kMostHeldBytes / kShare)}});
-  const std::string text(500, 'a');
-  NetObjectPtr gone;
-  for (std::size_t sent = 0; !gone && sent < kShare * 3 / 2;) {
-    for (int line = 0; line < kChatBurst; ++line) ann.link().sendPublicMessage(text, makeObject(), "");
-    for (int line = 0; line < kChatBurst; ++line) {
-      const NetObjectPtr heard = ann.takeEvent(PUBLIC_MESSAGE);
-      ASSERT_TRUE(heard);
-      sent += encodeFrame({Message::Kind::PublicMessage, heard}).size();
-    }
-    Clock::advance(1000 * kChatBurst / kChatLinesPerSecond);
-    gone = ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0));
-  }
+  const NetObjectPtr gone = speakUntilSomebodyLeaves(ann, kShare * 3 / 2).first;
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->getString("user"), "bob");
   EXPECT_TRUE(bob.takeEvent(CONNECTION_LOST));
