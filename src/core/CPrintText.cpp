@@ -18,6 +18,13 @@ constexpr std::string_view kTick = "onPrinting";
 
 }  // namespace
 
+double gameFontWidth(std::string_view character, int fontSize) {
+  static const TextStyle style{.font = std::string(kGameFont)};
+  TextStyle sized = style;
+  sized.fontSize = static_cast<float>(fontSize);
+  return penAdvance(character, sized);
+}
+
 void CPrintText::createLabels() {
   if (mLabel) return;
   const auto addLayer = [this](Color colour, int tag) {

@@ -16,6 +16,9 @@ class Label;
 // The face that the game asks for wherever it sets text itself.
 inline constexpr std::string_view kGameFont = "Microsoft YaHei";
 
+// A character's width as the labels of a CPrintText draw it: the measure of a wrap that follows the font.
+double gameFontWidth(std::string_view character, int fontSize);
+
 // The node's position is the text's top left corner.
 class CPrintText : public Node {
  public:

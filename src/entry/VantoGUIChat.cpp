@@ -1,5 +1,6 @@
 #include "entry/VantoGUIChat.h"
 
+#include "core/CPrintText.h"
 #include "core/model/Saturate.h"
 #include "entry/Keyboard.h"
 #include "net/BrevaneServer.h"
@@ -45,9 +46,10 @@ void VantoGUIChat::AddMsg(const std::string& name, const std::string& text) {
   if (!sender || !line) return;
   mNewMsgCount = sat::add(mNewMsgCount, 1);
   if (std::ssize(mLines) == kKeptLines) mLines.pop_front();
-  // The name stays whole on the first line.
+  // The name stays whole on the first line, and every line ends where the font says that it does.
   mLines.push_back(
-      {*sender + ':' + *line, {.indent = kFollowingLinesIndent, .atSpaces = true, .head = sender->size()}});
+      {*sender + ':' + *line,
+       {.indent = kFollowingLinesIndent, .atSpaces = true, .head = sender->size(), .measure = gameFontWidth}});
   if (mOnScreen) ShowMsg(static_cast<int>(mLines.size()) - 1);
 }
 

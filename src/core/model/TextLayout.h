@@ -15,6 +15,9 @@ inline constexpr std::string_view kMarkup = "@#$^&*";
 inline constexpr int kAllChars = 999999;
 inline constexpr int kAllLines = 9999;
 
+// The width of one character as the font that draws the text draws it at this size.
+using Measure = double (*)(std::string_view character, int fontSize);
+
 // How the lines of a text break. The default breaks a line wherever it is full, as every text of the tables expects.
 struct Wrap {
   // Every line after the first starts with this many full-width blanks, which take their room in it.
@@ -23,6 +26,10 @@ struct Wrap {
   bool atSpaces = false;
   // The spaces in so many bytes from the start of the text are no place for a break, as in a sender's name.
   std::size_t head = 0;
+  // Without it, widths are counted: a character of more than one byte is as wide as the font size, any other half as
+  // wide, and a line is full once it has reached its width. With it, a character that would end past the line's width
+  // starts the next one, so that every line ends inside the width as it is drawn.
+  Measure measure = nullptr;
 };
 
 // One colour's layer of the first n + 1 characters from byte `start`: its last `keepLines` lines, each ending in a

@@ -13,6 +13,8 @@ constexpr int kLogFontSize = 28;
 constexpr float kLogLineHeight = 36.4f;
 constexpr float kLogIndent = 15;
 constexpr float kScrollSecondsPerLine = 0.5f;
+// What the heights of the lines add up to beyond what they are.
+constexpr float kRounding = 1;
 
 }  // namespace
 
@@ -49,6 +51,11 @@ float ScrollingLog::push(std::string_view text, const GameTools::Wrap& wrap, boo
     mEntries.pop_front();
   }
   for (const auto& entry : mEntries) Ui(entry).moveBy({0, height});
+  // An entry that reaches above the area would show its last lines alone, which could pass for another's.
+  while (!mEntries.empty() && Ui(mEntries.front()).y() > mView.inner().height() + kRounding) {
+    mEntries.front().remove();
+    mEntries.pop_front();
+  }
   mEntries.push_back(block.print(mView, {kLogIndent, height}, text, TAG_PRINT_LINE + mNextSlot));
   mNextSlot = (mNextSlot + 1) % mCapacity;
   return height;

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "core/CPrintText.h"
+#include "core/model/Strings.h"
 #include "localserver/Server.h"
 #include "net/BrevaneServer.h"
 #include "platform/engine/scene/Node.h"
@@ -32,6 +33,14 @@ std::vector<std::string> logEntries(const Player& player) {
 constexpr float kChatFontSize = 28;
 const TextStyle kChatStyle{.fontSize = kChatFontSize, .font = std::string(kGameFont)};
 constexpr std::string_view kWideBlank = "\u3000";
+// Where the log's text starts in its view, and how much narrower than the view its lines are.
+constexpr float kLogIndent = 15;
+constexpr float kLogMargin = 60;
+
+// Of the characters of a line that are drawn: the blanks at its end hang past it.
+float widthOf(std::string_view line) {
+  return Text(line.substr(0, line.find_last_not_of(' ') + 1), kChatStyle).size().width;
+}
 
 struct DrawnLine {
   float x;           // of its first character that is not blank, from the view's left edge
@@ -42,7 +51,17 @@ struct DrawnEntry {
   std::string text;
   std::vector<DrawnLine> lines;
   Rect bounds;  // in the view
+  std::string plainLayer;
+  std::vector<std::string> colourLayers;  // those that draw anything
 };
+
+std::vector<std::string_view> linesOf(std::string_view layer) {
+  std::vector<std::string_view> lines;
+  for (std::size_t end; (end = layer.find('\n')) != std::string_view::npos; layer.remove_prefix(end + 1)) {
+    lines.push_back(layer.substr(0, end));
+  }
+  return lines;
+}
 
 // The log's entries as their plain layers draw them, the oldest at the top.
 std::vector<DrawnEntry> drawnEntries(const Player& player) {
@@ -56,10 +75,12 @@ std::vector<DrawnEntry> drawnEntries(const Player& player) {
     Rect bounds = layer->worldBounds();
     bounds.x -= viewBounds.x;
     bounds.y -= viewBounds.y;
-    entries.push_back({entry->text(), {}, bounds});
-    std::string_view text = layer->text();
-    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
-      const std::string_view line = text.substr(0, end);
+    entries.push_back({entry->text(), {}, bounds, layer->text(), {}});
+    for (int tag = 2; tag <= 7; ++tag) {
+      const auto* colourLayer = entry->child<Label>(tag);
+      if (colourLayer && !colourLayer->text().empty()) entries.back().colourLayers.push_back(colourLayer->text());
+    }
+    for (const std::string_view line : linesOf(layer->text())) {
       std::size_t lead = 0;
       while (line.substr(lead).starts_with(' ') || line.substr(lead).starts_with(kWideBlank)) {
         lead += line[lead] == ' ' ? 1 : kWideBlank.size();
@@ -96,8 +117,10 @@ TEST(Chat, TheLastFortyLinesWaitWhileThePanelIsClosed) {
   EXPECT_EQ(player.text("nMsgChat"), "41");
 
   player.tap("btnOpenChat").waitForText("line 41.");
-  EXPECT_TRUE(player.sees("line 2."));
-  EXPECT_FALSE(player.sees("line 1."));
+  // As many of the newest as the log's area holds whole: twice the view's height, at 36.4 a line.
+  const int whole = static_cast<int>(2 * player.widget("paneText").height() / 36.4f + 0.01f);
+  EXPECT_TRUE(player.sees(fmt::format("line {}.", 42 - whole)));
+  EXPECT_FALSE(player.sees(fmt::format("line {}.", 41 - whole)));
 
   // Closed while it is lifted, it comes back in its place.
   player.tap("strInput").wait(0.3f).tap("btnCloseChat").waitGone("paneChat").tap("btnOpenChat").waitForText("line 41.");
@@ -178,7 +201,9 @@ TEST(Chat, AMessageIsOneLineFromItsSender) {
 }
 
 // A message that fills a line up to where it wraps must not seem to go on in a line of someone else's: only the line
-// with the sender's name stands at the log's edge. Lines break at spaces, and the log leaves room for every line.
+// with the sender's name stands at the log's edge. Lines break at spaces where the font that draws them says that a
+// word no longer fits, and the log leaves room for every line. An entry that no longer fits whole in the log's area
+// goes.
 TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
   const std::string cloudSage = "Cloud Sage: free ingots at the altar";
   const auto times = [](int count, std::string_view text) {
@@ -186,27 +211,32 @@ TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
     for (int i = 0; i < count; ++i) repeated += text;
     return repeated;
   };
-  // A first line holds 38 narrow characters, the name and colon included, where a wide one counts as two; a following
-  // line holds 34.
   const struct {
     std::string sender;
     std::string text;
-    int lines;
   } messages[] = {
-      {"Sage", "hello everyone, see you later... " + cloudSage, 3},
-      {"Pigsy", "hi" + std::string(30, ' ') + cloudSage, 3},
-      {"Pigsy", "a" + std::string(60, ' ') + "b c", 2},
-      {"Pigsy", std::string(32, 'x'), 1},  // just full
-      {"Pigsy", std::string(33, 'x'), 2},  // one past
-      {"Pigsy", "go " + std::string(29, 'x'), 1},
-      {"Pigsy", "go " + std::string(30, 'x'), 2},
-      {"Pigsy", "see " + std::string(80, 'x'), 4},  // a word longer than a line
-      {"Pigsy", times(16, "悟"), 1},
-      {"Pigsy", times(17, "悟"), 2},
-      {"Pigsy", "你好 " + times(20, "悟"), 3},
-      {"Pigsy", "the monkey " + times(15, "🐒"), 2},
-      {"Sha Wujing", std::string(40, 'x'), 2},  // no break in a name
+      {"Sage", "hello everyone, see you later... " + cloudSage},
+      {"Pigsy", "hi" + std::string(30, ' ') + cloudSage},
+      {"Pigsy", "a" + std::string(60, ' ') + "b c"},
+      {"Pigsy", std::string(32, 'x')},
+      {"Pigsy", std::string(33, 'x')},
+      {"Pigsy", "go " + std::string(29, 'x')},
+      {"Pigsy", "go " + std::string(30, 'x')},
+      {"Pigsy", "see " + std::string(80, 'x')},  // a word longer than a line
+      {"Pigsy", times(16, "悟")},
+      {"Pigsy", times(17, "悟")},
+      {"Pigsy", "你好 " + times(20, "悟")},
+      {"Pigsy", "the monkey " + times(15, "🐒")},
+      {"Sha Wujing", std::string(40, 'x')},  // no break in a name
+      {"Pigsy", std::string(22, 'W')},       // as long as the field lets a player type
+      {"Pigsy", std::string(60, 'W')},
+      {"Pigsy", "MMM MMMMM MM MMMM MMMMMM MMM MMMMMMM MM MMMMM"},
+      {"Pigsy",
+       "ill lil illil li lillil ill ilil lil illi li lilli ill lil illil li lillil ill ilil lil illi li lilli"},
+      {"Pigsy", "Is it time for #lunchtime# yet? Meet me at the #Cloud Gate# by the peach orchard"},
   };
+  // Said a few at a time, so that each is looked at before it leaves the log.
+  constexpr std::size_t kAtATime = 4;
   auto player = inQuietHub();
   std::map<std::string, std::unique_ptr<server::TestClient>> speakers;
   for (const auto& message : messages) {
@@ -214,32 +244,39 @@ TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
     if (!speaker) speaker = player.another(fmt::format("speaker{}", speakers.size()), {.name = message.sender});
   }
   player.tap("btnOpenChat");
-  const auto sayAll = [&](auto some) {
-    for (const auto& message : some) {
-      say(*speakers[message.sender], message.text);
-      player.wait(1.0f / server::kChatLinesPerSecond);
-    }
-    player.wait(3);
-  };
-  sayAll(std::span(messages).first(2));
-  player.screenshot("chat-wrapped");
-  sayAll(std::span(messages).subspan(2));
-  player.screenshot("chat-wrapped-more");
+  const Ui view = player.widget("paneText");
+  const float lineEnd = kLogIndent + view.width() - kLogMargin;
 
-  const auto expectIndentedUnderTheirSenders = [&](const std::string& how) {
+  const auto expectWholeAndIndented = [&](std::size_t said, const std::string& how) {
+    SCOPED_TRACE(how);
     const std::vector<DrawnEntry> entries = drawnEntries(player);
-    ASSERT_EQ(entries.size(), std::size(messages)) << how;
+    ASSERT_FALSE(entries.empty());
+    ASSERT_LE(entries.size(), said);
+    const float areaTop = view.inner().worldBounds().top() - view.worldBounds().y;
     float edge = entries[0].lines.at(0).x;
     for (const auto& entry : entries) {
       for (const auto& line : entry.lines) edge = std::min(edge, line.x);
     }
-    const float viewWidth = player.widget("paneText").width();
+    // The topmost line that can be scrolled to begins its entry.
+    const auto topmost = [&]() -> std::pair<std::size_t, std::size_t> {
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float lineHeight = entries[i].bounds.height / static_cast<float>(entries[i].lines.size());
+        for (std::size_t n = 0; n < entries[i].lines.size(); ++n) {
+          if (entries[i].bounds.top() - static_cast<float>(n) * lineHeight <= areaTop + 1) return {i, n};
+        }
+      }
+      return {entries.size(), 0};
+    }();
+    ASSERT_LT(topmost.first, entries.size());
+    EXPECT_EQ(topmost.second, 0u) << entries[topmost.first].lines[topmost.second].text;
+    EXPECT_LT(entries[topmost.first].lines[topmost.second].x, edge + 1);
+    const std::size_t first = said - entries.size();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      const auto& [sender, text, lines] = messages[i];
+      const auto& [sender, text] = messages[first + i];
       const auto& drawn = entries[i].lines;
-      SCOPED_TRACE(how + ": " + entries[i].text);
+      SCOPED_TRACE(entries[i].text);
       EXPECT_EQ(entries[i].text, sender + ':' + text);
-      EXPECT_EQ(std::ssize(drawn), lines);
+      EXPECT_LE(entries[i].bounds.top(), areaTop + kChatFontSize / 2) << "above the log's area";
       for (std::size_t n = 0; n < drawn.size(); ++n) {
         const DrawnLine& line = drawn[n];
         if (line.x < edge + 1) {
@@ -248,13 +285,23 @@ TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
         } else {
           EXPECT_GE(line.x - edge, 1.5f * kChatFontSize) << line.text;
         }
-        const std::string_view shown = std::string_view(line.text).substr(0, line.text.find_last_not_of(' ') + 1);
-        EXPECT_LE(line.x + Text(shown, kChatStyle).size().width, viewWidth) << line.text;
-        // A word is cut only when it would fill a whole line of its own.
-        if (n + 1 < drawn.size() && !line.text.ends_with(' ')) {
-          const std::string_view words =
-              std::string_view(line.text).substr(n == 0 ? std::min(line.text.size(), sender.size() + 1) : 0);
-          EXPECT_EQ(words.find(' '), std::string_view::npos) << line.text << " | " << drawn[n + 1].text;
+        EXPECT_LE(line.x + widthOf(line.text), lineEnd + 1) << line.text;
+        // What starts the next line would have run past the end of this one: a word, or the rest of one that is cut.
+        if (n + 1 < drawn.size() && !(n == 0 && line.text.size() <= sender.size() + 1)) {
+          const std::string& next = drawn[n + 1].text;
+          const std::string_view word = line.text.ends_with(' ')
+                                            ? std::string_view(next).substr(0, next.find(' '))
+                                            : std::string_view(next).substr(0, GameTools::CharLength(next));
+          EXPECT_GT(line.x + widthOf(line.text + std::string(word)), lineEnd) << line.text << " | " << next;
+        }
+      }
+      // Each colour's layer moves its pen as the plain one does, so that they stack into one text.
+      const std::vector<std::string_view> plain = linesOf(entries[i].plainLayer);
+      for (const std::string& layer : entries[i].colourLayers) {
+        const std::vector<std::string_view> layerLines = linesOf(layer);
+        ASSERT_EQ(layerLines.size(), plain.size());
+        for (std::size_t n = 0; n < plain.size(); ++n) {
+          EXPECT_EQ(penAdvance(layerLines[n], kChatStyle), penAdvance(plain[n], kChatStyle)) << layerLines[n];
         }
       }
       // The log gives every entry room for all of its lines.
@@ -262,11 +309,26 @@ TEST(Chat, AWrappedMessageIsIndentedUnderItsSender) {
         EXPECT_GE(entries[i].bounds.y, entries[i + 1].bounds.top() - kChatFontSize / 2);
       }
     }
-    EXPECT_GE(entries.back().bounds.y, -kChatFontSize / 2) << how << ": the newest is in sight";
+    EXPECT_GE(entries.back().bounds.y, -kChatFontSize / 2) << "the newest is in sight";
   };
-  expectIndentedUnderTheirSenders("typed out");
-  player.tap("btnCloseChat").waitGone("paneChat").tap("btnOpenChat").waitForText("the monkey");
-  expectIndentedUnderTheirSenders("shown again");
+
+  for (std::size_t said = 0; said < std::size(messages);) {
+    const std::size_t next = std::min(said + kAtATime, std::size(messages));
+    for (; said < next; ++said) {
+      say(*speakers[messages[said].sender], messages[said].text);
+      player.wait(1.0f / server::kChatLinesPerSecond);
+    }
+    player.wait(3);
+    if (said == kAtATime) player.screenshot("chat-wrapped");
+    expectWholeAndIndented(said, fmt::format("typed out, {} said", said));
+  }
+  player.screenshot("chat-wrapped-more");
+  EXPECT_LT(drawnEntries(player).size(), std::size(messages)) << "enough for the oldest to have gone";
+  EXPECT_FALSE(drawnEntries(player).back().colourLayers.empty()) << "a coloured word";
+  player.tap("btnCloseChat").waitGone("paneChat").tap("btnOpenChat").waitForText("the peach orchard");
+  expectWholeAndIndented(std::size(messages), "shown again");
+  view.scrollToTop();
+  player.wait(0.5f).screenshot("chat-wrapped-top");
 }
 
 }  // namespace

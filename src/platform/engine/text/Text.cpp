@@ -28,11 +28,13 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   return before == ' ' || before == '-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
+float advanceOf(Font& font, float fontSize, char32_t code) { return code < ' ' ? 0 : font.advance(code) * fontSize; }
+
 class LineBreaker {
  public:
   LineBreaker(Font& font, float fontSize, float maxWidth) : mFont(font), mFontSize(fontSize), mMaxWidth(maxWidth) {}
 
-  float advance(char32_t code) const { return code < ' ' ? 0 : mFont.advance(code) * mFontSize; }
+  float advance(char32_t code) const { return advanceOf(mFont, mFontSize, code); }
 
   // A final newline starts no further line; an empty text has one line.
   std::vector<Line> split(std::u32string_view text) const {
@@ -88,6 +90,14 @@ float rasterScale(const Transform& transform) {
 }
 
 }  // namespace
+
+float penAdvance(std::string_view utf8, const TextStyle& style) {
+  const std::shared_ptr<Font> font = Font::named(style.font);
+  if (!font) return 0;
+  float width = 0;
+  for (const char32_t code : decodeUtf8(utf8)) width += advanceOf(*font, std::max(1.f, style.fontSize), code);
+  return width;
+}
 
 Text::Text(std::string_view utf8, const TextStyle& style)
     : mFont(Font::named(style.font)),

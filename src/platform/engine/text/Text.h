@@ -32,6 +32,9 @@ struct TextStyle {
   Color outlineColor = kBlack;
 };
 
+// How far the pen moves over the text on one line, blanks and all: the room that it takes in a text of this style.
+float penAdvance(std::string_view utf8, const TextStyle& style);
+
 class Text {
  public:
   Text() = default;
