@@ -118,7 +118,7 @@ struct TcpServer::Listener {
     holdings.insert(std::move(holding));
     allHeld = allHeld - connection.held + held;
     connection.held = held;
-    while (allHeld > kMostHeldBytes) drop(holdings.rbegin()->second);
+    while (allHeld > mostHeldBytes) drop(holdings.rbegin()->second);
   }
 
   void uncount(int id) {
@@ -130,8 +130,8 @@ struct TcpServer::Listener {
 
   void drop(int id) {
     Connection& connection = connections.at(id);
-    Log::error("server: closing the connection that holds most, {} KiB, as all together hold more than {} MiB",
-               connection.held >> 10, kMostHeldBytes >> 20);
+    Log::error("server: closing the connection that holds most, {} KiB, as all together hold more than {} KiB",
+               connection.held >> 10, mostHeldBytes >> 10);
     uncount(id);
     connection.dropped = true;
     connection.stream->abort();
@@ -182,6 +182,7 @@ struct TcpServer::Listener {
   asio::steady_timer acceptPause{context};
   int port = 0;
   std::unique_ptr<Server> server;
+  std::size_t mostHeldBytes = kMostHeldBytes;
   std::map<int, Connection> connections;
   // What each connection holds and its id, so that the one that holds most comes last; and the sum.
   std::set<std::pair<std::size_t, int>> holdings;
@@ -192,8 +193,9 @@ struct TcpServer::Listener {
   std::thread thread;
 };
 
-std::unique_ptr<TcpServer> TcpServer::start(ServerOptions options, Failure& failure) {
+std::unique_ptr<TcpServer> TcpServer::start(ServerOptions options, Failure& failure, std::size_t mostHeldBytes) {
   auto listener = std::make_unique<Listener>();
+  listener->mostHeldBytes = mostHeldBytes;
   if (const error_code error = listener->listen(options.port)) {
     failure = {.portTaken = error == asio::error::address_in_use,
                .reason = fmt::format("cannot listen on {}:{}: {}", kLoopback, options.port, error.message())};

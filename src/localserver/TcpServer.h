@@ -24,8 +24,10 @@ class TcpServer {
     std::string reason;
   };
 
-  // Null when it cannot start. Otherwise it accepts connections from the moment this returns.
-  static std::unique_ptr<TcpServer> start(ServerOptions options, Failure& failure);
+  // Null when it cannot start. Otherwise it accepts connections from the moment this returns. All its connections
+  // together hold no more than `mostHeldBytes`.
+  static std::unique_ptr<TcpServer> start(ServerOptions options, Failure& failure,
+                                          std::size_t mostHeldBytes = kMostHeldBytes);
   ~TcpServer();
 
   int port() const;

@@ -116,7 +116,9 @@ struct TcpServerTest : testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  std::unique_ptr<TcpServer> start(int port = 0) { return TcpServer::start({folder, port}, failure); }
+  std::unique_ptr<TcpServer> start(int port = 0, std::size_t mostHeldBytes = kMostHeldBytes) {
+    return TcpServer::start({folder, port}, failure, mostHeldBytes);
+  }
   // A save with these accounts, by login and name, turned back into an older shape by `sql`. Gives the shape that it
   // had before.
   std::string writeOlderSave(const std::vector<std::pair<std::string, std::string>>& names, const std::string& sql) {
