@@ -72,7 +72,11 @@ struct TcpServer::Listener {
     State state = State::Reading;
     // What it holds, as last counted.
     std::size_t held = 0;
-    // Closed for holding most; from then on it counts for nothing and is answered no more.
+    // While it holds anything, when it began to, counted in the times that any connection began to: the lowest has
+    // held bytes longest without a break. Counted rather than timed, for only their order matters, and no two are
+    // the same.
+    std::uint64_t heldSince = 0;
+    // Closed for the budget; from then on it counts for nothing and is answered no more.
     bool dropped = false;
   };
 
@@ -85,7 +89,6 @@ struct TcpServer::Listener {
     };
     const int id = *known = server->connect({.send = send, .close = [stream] { stream->close(); }});
     connections[id] = {stream};
-    holdings.insert({0, id});
     stream->onWritten([this, id] {
       count(id);
       const auto entry = connections.find(id);
@@ -106,32 +109,37 @@ struct TcpServer::Listener {
         });
   }
 
-  // Counts again what the connection holds. While all hold more than their budget, the one that holds most is closed.
+  // Counts again what the connection holds. While all hold more than their budget, the one that has held bytes longest
+  // without a break is closed.
   void count(int id) {
     const auto entry = connections.find(id);
     if (entry == connections.end() || entry->second.dropped) return;
     Connection& connection = entry->second;
     const std::size_t held = connection.stream->unsentBytes() + server->heldBytes(id);
     if (held == connection.held) return;
-    auto holding = holdings.extract({connection.held, id});
-    holding.value().first = held;
-    holdings.insert(std::move(holding));
+    if (connection.held == 0) {
+      connection.heldSince = ++holdingsBegun;
+      holders.insert({connection.heldSince, id});
+    } else if (held == 0) {
+      holders.erase({connection.heldSince, id});
+    }
     allHeld = allHeld - connection.held + held;
     connection.held = held;
-    while (allHeld > mostHeldBytes) drop(holdings.rbegin()->second);
+    while (allHeld > mostHeldBytes) drop(holders.begin()->second);
   }
 
   void uncount(int id) {
     Connection& connection = connections.at(id);
-    holdings.erase({connection.held, id});
+    if (connection.held > 0) holders.erase({connection.heldSince, id});
     allHeld -= connection.held;
     connection.held = 0;
   }
 
   void drop(int id) {
     Connection& connection = connections.at(id);
-    Log::error("server: closing the connection that holds most, {} KiB, as all together hold more than {} KiB",
-               connection.held >> 10, mostHeldBytes >> 10);
+    Log::error(
+        "server: closing the connection that has held bytes longest, {} KiB, as all together hold more than {} KiB",
+        connection.held >> 10, mostHeldBytes >> 10);
     uncount(id);
     connection.dropped = true;
     connection.stream->abort();
@@ -184,8 +192,10 @@ struct TcpServer::Listener {
   std::unique_ptr<Server> server;
   std::size_t mostHeldBytes = kMostHeldBytes;
   std::map<int, Connection> connections;
-  // What each connection holds and its id, so that the one that holds most comes last; and the sum.
-  std::set<std::pair<std::size_t, int>> holdings;
+  // Of the connections that hold anything, when each began to and its id, so that the one that has held longest comes
+  // first; the times that any began to; and the sum of what all hold.
+  std::set<std::pair<std::uint64_t, int>> holders;
+  std::uint64_t holdingsBegun = 0;
   std::size_t allHeld = 0;
   // The connections that wait with a whole request, in the order of their turns.
   std::deque<int> turns;
