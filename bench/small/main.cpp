@@ -85,7 +85,7 @@ int main() {
   detail("small_frames_replies", static_cast<double>(replies.size()));
   detail("small_frames_holders_closed", closed);
   if (playerClosed) {
-    fmt::print(stderr, "The player was closed after {} replies\n", replies.size());
+    fmt::print(stderr, "The player was closed, or not answered, after {} replies\n", replies.size());
     return EXIT_FAILURE;
   }
   report("small_frames_reply_ms", percentile99(replies));

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "localserver/Server.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
 namespace velk::server {
@@ -72,12 +73,22 @@ struct TcpServer::Listener {
     State state = State::Reading;
     // What it holds, as last counted.
     std::size_t held = 0;
-    // While it holds anything, when it began to, counted in the times that any connection began to: the lowest has
-    // held bytes longest without a break. Counted rather than timed, for only their order matters, and no two are
-    // the same.
-    std::uint64_t heldSince = 0;
+    // While it holds anything, since when without a break, in milliseconds.
+    std::int64_t heldSince = 0;
     // Closed for the budget; from then on it counts for nothing and is answered no more.
     bool dropped = false;
+  };
+
+  struct Holding {
+    std::int64_t since;
+    std::size_t held;
+    int id;
+
+    bool operator<(const Holding& other) const {
+      if (since != other.since) return since < other.since;
+      if (held != other.held) return held > other.held;
+      return id < other.id;
+    }
   };
 
   void serve(const std::shared_ptr<SocketStream>& stream) {
@@ -118,19 +129,19 @@ struct TcpServer::Listener {
     const std::size_t held = connection.stream->unsentBytes() + server->heldBytes(id);
     if (held == connection.held) return;
     if (connection.held == 0) {
-      connection.heldSince = ++holdingsBegun;
-      holders.insert({connection.heldSince, id});
-    } else if (held == 0) {
-      holders.erase({connection.heldSince, id});
+      connection.heldSince = Clock::nowMs();
+    } else {
+      holders.erase({connection.heldSince, connection.held, id});
     }
+    if (held > 0) holders.insert({connection.heldSince, held, id});
     allHeld = allHeld - connection.held + held;
     connection.held = held;
-    while (allHeld > mostHeldBytes) drop(holders.begin()->second);
+    while (allHeld > mostHeldBytes) drop(holders.begin()->id);
   }
 
   void uncount(int id) {
     Connection& connection = connections.at(id);
-    if (connection.held > 0) holders.erase({connection.heldSince, id});
+    if (connection.held > 0) holders.erase({connection.heldSince, connection.held, id});
     allHeld -= connection.held;
     connection.held = 0;
   }
@@ -192,10 +203,9 @@ struct TcpServer::Listener {
   std::unique_ptr<Server> server;
   std::size_t mostHeldBytes = kMostHeldBytes;
   std::map<int, Connection> connections;
-  // Of the connections that hold anything, when each began to and its id, so that the one that has held longest comes
-  // first; the times that any began to; and the sum of what all hold.
-  std::set<std::pair<std::uint64_t, int>> holders;
-  std::uint64_t holdingsBegun = 0;
+  // The connections that hold anything, the one that has held bytes longest first and of those since the same time the
+  // one that holds most; and the sum of what all hold.
+  std::set<Holding> holders;
   std::size_t allHeld = 0;
   // The connections that wait with a whole request, in the order of their turns.
   std::deque<int> turns;

@@ -269,8 +269,10 @@ TEST_F(TcpServerTest, PastTheBudgetTheConnectionThatHasHeldLongestIsClosedAndWho
 
 // Many hold the start of a frame that they never finish, each less than a reply, and together as much as the budget
 // lets them. Each of Ann's replies brings the sum past it, and each time it is the oldest of them that goes: they have
-// held their bytes longer than anyone, while Ann holds hers only until she has read her reply.
+// held their bytes longer than anyone, while Ann holds hers only until she has read her reply. The clock moves a
+// millisecond before each begins to hold, so that no two have held for as long.
 TEST_F(TcpServerTest, PastTheBudgetAPlayerWhoReadsIsAnsweredEveryTimeAndTheOldestHoldersGo) {
+  Clock::fix(1'800'000'000'000);
   constexpr std::size_t kBudget = 32 << 10;
   constexpr std::size_t kPart = 1000;
   constexpr int kAsks = 10;
@@ -280,7 +282,10 @@ TEST_F(TcpServerTest, PastTheBudgetAPlayerWhoReadsIsAnsweredEveryTimeAndTheOldes
   const std::string part =
       encodeFrame({Message::Kind::Extension, makeObject({{"pad", std::string(4 * kPart, 'x')}})}).substr(0, kPart);
   std::vector<int> holders;
-  const auto hold = [&] { holders.push_back(holding(server->port(), fmt::format("holder{}", holders.size()), part)); };
+  const auto hold = [&] {
+    Clock::advance(1);
+    holders.push_back(holding(server->port(), fmt::format("holder{}", holders.size()), part));
+  };
   // More than the budget holds.
   while (holders.size() < kBudget / kPart + 5) hold();
   const std::string filled = closedOf(holders);
@@ -290,6 +295,7 @@ TEST_F(TcpServerTest, PastTheBudgetAPlayerWhoReadsIsAnsweredEveryTimeAndTheOldes
   for (int ask = 0; ask < kAsks; ++ask) {
     // One more takes up what the last ask freed, so that this one passes the budget again.
     hold();
+    Clock::advance(1);
     ann.link().sendExtension("GetWorld", makeObject());
     const NetObjectPtr world = ann.takePush("GetWorld");
     if (!world) {
@@ -305,6 +311,21 @@ TEST_F(TcpServerTest, PastTheBudgetAPlayerWhoReadsIsAnsweredEveryTimeAndTheOldes
   EXPECT_GE(closedAfter, closedBefore + kAsks);
   EXPECT_EQ(closed, std::string(closedAfter, 'x') + std::string(holders.size() - closedAfter, '.'));
   EXPECT_FALSE(ann.takeEvent(CONNECTION_LOST, std::chrono::milliseconds(0)));
+  for (const int socket : holders) close(socket);
+}
+
+// Of those that began to hold at the same time, the one that holds most goes first, though another came before it.
+TEST_F(TcpServerTest, PastTheBudgetOfThoseWhoBeganToHoldTogetherTheLargestGoes) {
+  Clock::fix(1'800'000'000'000);
+  const auto server = start(0, 4 << 10);
+  const std::string frame = encodeFrame({Message::Kind::Extension, makeObject({{"pad", std::string(4000, 'x')}})});
+  std::vector<int> holders;
+  for (const std::size_t part : {1000, 2500, 1000}) {
+    holders.push_back(holding(server->port(), fmt::format("holder{}", holders.size()), frame.substr(0, part)));
+  }
+  // Once it has answered one more login, the server is done with the bytes before it.
+  holders.push_back(holding(server->port(), "last", ""));
+  EXPECT_EQ(closedOf(holders), ".x..");
   for (const int socket : holders) close(socket);
 }
 
