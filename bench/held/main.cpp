@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <thread>
 
 #include "platform/link/Wire.h"
@@ -82,18 +81,6 @@ std::vector<int> socketsOf(const std::vector<Connection>& connections, std::size
   return sockets;
 }
 
-// Of those that the server has closed.
-int closedOf(const std::vector<Connection>& connections) {
-  int closed = 0;
-  char bytes[4096];
-  for (const Connection& connection : connections) {
-    ssize_t got = 0;
-    while ((got = recv(connection.socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) continue;
-    closed += got == 0 || errno != EAGAIN;
-  }
-  return closed;
-}
-
 }  // namespace
 
 int main() {
@@ -117,7 +104,7 @@ int main() {
     pour(socketsOf(holding, 0, holding.size()), request.substr(0, request.size() - 1), kLongestPourMs);
     std::this_thread::sleep_for(kAfterwards);
     peak = peakMegabytes(server.id());
-    closed = closedOf(holding);
+    closed = closedOf(socketsOf(holding, 0, holding.size()));
     for (const Connection& connection : whole) close(connection.socket);
     for (const Connection& connection : holding) close(connection.socket);
   }

@@ -54,4 +54,15 @@ void pour(const std::vector<int>& sockets, const std::string& bytes, double long
   }
 }
 
+int closedOf(const std::vector<int>& sockets) {
+  int closed = 0;
+  char bytes[4096];
+  for (const int socket : sockets) {
+    ssize_t got = 0;
+    while ((got = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) continue;
+    closed += got == 0 || errno != EAGAIN;
+  }
+  return closed;
+}
+
 }  // namespace velk

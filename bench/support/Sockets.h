@@ -13,5 +13,7 @@ bool allowDescriptors(int count);
 int connectTo(int port);
 // Sends the bytes on each socket until each has sent them all or been closed, or the time is up.
 void pour(const std::vector<int>& sockets, const std::string& bytes, double longestMs);
+// Of the sockets, those that the server has closed. It reads whatever they have been sent.
+int closedOf(const std::vector<int>& sockets);
 
 }  // namespace velk

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "localserver/Server.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
 namespace velk::server {
@@ -72,8 +73,22 @@ struct TcpServer::Listener {
     State state = State::Reading;
     // What it holds, as last counted.
     std::size_t held = 0;
-    // Closed for holding most; from then on it counts for nothing and is answered no more.
+    // While it holds anything, since when without a break, in milliseconds.
+    std::int64_t heldSince = 0;
+    // Closed for the budget; from then on it counts for nothing and is answered no more.
     bool dropped = false;
+  };
+
+  struct Holding {
+    std::int64_t since;
+    std::size_t held;
+    int id;
+
+    bool operator<(const Holding& other) const {
+      if (since != other.since) return since < other.since;
+      if (held != other.held) return held > other.held;
+      return id < other.id;
+    }
   };
 
   void serve(const std::shared_ptr<SocketStream>& stream) {
@@ -85,7 +100,6 @@ struct TcpServer::Listener {
     };
     const int id = *known = server->connect({.send = send, .close = [stream] { stream->close(); }});
     connections[id] = {stream};
-    holdings.insert({0, id});
     stream->onWritten([this, id] {
       count(id);
       const auto entry = connections.find(id);
@@ -106,32 +120,37 @@ struct TcpServer::Listener {
         });
   }
 
-  // Counts again what the connection holds. While all hold more than their budget, the one that holds most is closed.
+  // Counts again what the connection holds. While all hold more than their budget, the one that has held bytes longest
+  // without a break is closed.
   void count(int id) {
     const auto entry = connections.find(id);
     if (entry == connections.end() || entry->second.dropped) return;
     Connection& connection = entry->second;
     const std::size_t held = connection.stream->unsentBytes() + server->heldBytes(id);
     if (held == connection.held) return;
-    auto holding = holdings.extract({connection.held, id});
-    holding.value().first = held;
-    holdings.insert(std::move(holding));
+    if (connection.held == 0) {
+      connection.heldSince = Clock::nowMs();
+    } else {
+      holders.erase({connection.heldSince, connection.held, id});
+    }
+    if (held > 0) holders.insert({connection.heldSince, held, id});
     allHeld = allHeld - connection.held + held;
     connection.held = held;
-    while (allHeld > kMostHeldBytes) drop(holdings.rbegin()->second);
+    while (allHeld > mostHeldBytes) drop(holders.begin()->id);
   }
 
   void uncount(int id) {
     Connection& connection = connections.at(id);
-    holdings.erase({connection.held, id});
+    if (connection.held > 0) holders.erase({connection.heldSince, connection.held, id});
     allHeld -= connection.held;
     connection.held = 0;
   }
 
   void drop(int id) {
     Connection& connection = connections.at(id);
-    Log::error("server: closing the connection that holds most, {} KiB, as all together hold more than {} MiB",
-               connection.held >> 10, kMostHeldBytes >> 20);
+    Log::error(
+        "server: closing the connection that has held bytes longest, {} KiB, as all together hold more than {} KiB",
+        connection.held >> 10, mostHeldBytes >> 10);
     uncount(id);
     connection.dropped = true;
     connection.stream->abort();
@@ -182,9 +201,11 @@ struct TcpServer::Listener {
   asio::steady_timer acceptPause{context};
   int port = 0;
   std::unique_ptr<Server> server;
+  std::size_t mostHeldBytes = kMostHeldBytes;
   std::map<int, Connection> connections;
-  // What each connection holds and its id, so that the one that holds most comes last; and the sum.
-  std::set<std::pair<std::size_t, int>> holdings;
+  // The connections that hold anything, the one that has held bytes longest first and of those since the same time the
+  // one that holds most; and the sum of what all hold.
+  std::set<Holding> holders;
   std::size_t allHeld = 0;
   // The connections that wait with a whole request, in the order of their turns.
   std::deque<int> turns;
@@ -192,8 +213,9 @@ struct TcpServer::Listener {
   std::thread thread;
 };
 
-std::unique_ptr<TcpServer> TcpServer::start(ServerOptions options, Failure& failure) {
+std::unique_ptr<TcpServer> TcpServer::start(ServerOptions options, Failure& failure, std::size_t mostHeldBytes) {
   auto listener = std::make_unique<Listener>();
+  listener->mostHeldBytes = mostHeldBytes;
   if (const error_code error = listener->listen(options.port)) {
     failure = {.portTaken = error == asio::error::address_in_use,
                .reason = fmt::format("cannot listen on {}:{}: {}", kLoopback, options.port, error.message())};

@@ -1,7 +1,13 @@
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -103,6 +109,32 @@ std::pair<NetObjectPtr, std::size_t> speakUntilSomebodyLeaves(TestClient& speake
   return {nullptr, heardBytes};
 }
 
+// A socket that logs in and then sends `part`, the start of a frame that it never finishes. Its login has been answered
+// when this returns, so the server took its bytes after those of every socket made before it.
+int holding(int port, const std::string& login, const std::string& part) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, kLoopback, &address.sin_addr);
+  EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string bytes = loginFrame(login) + part;
+  EXPECT_EQ(send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  pollfd answer{.fd = socket, .events = POLLIN};
+  EXPECT_EQ(poll(&answer, 1, 10'000), 1) << login;
+  return socket;
+}
+
+// Of each socket in turn, 'x' if the server has closed it and '.' if not.
+std::string closedOf(const std::vector<int>& sockets) {
+  std::string marks;
+  char bytes[4096];
+  for (const int socket : sockets) {
+    ssize_t got = 0;
+    while ((got = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) continue;
+    marks += got == 0 || errno != EAGAIN ? 'x' : '.';
+  }
+  return marks;
+}
+
 NetObjectPtr recordOf(int id, const Preset& preset) {
   Account account{.id = id};
   equipNewPlayer(account);
@@ -116,7 +148,9 @@ struct TcpServerTest : testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  std::unique_ptr<TcpServer> start(int port = 0) { return TcpServer::start({folder, port}, failure); }
+  std::unique_ptr<TcpServer> start(int port = 0, std::size_t mostHeldBytes = kMostHeldBytes) {
+    return TcpServer::start({folder, port}, failure, mostHeldBytes);
+  }
   // A save with these accounts, by login and name, turned back into an older shape by `sql`. Gives the shape that it
   // had before.
   std::string writeOlderSave(const std::vector<std::pair<std::string, std::string>>& names, const std::string& sql) {
@@ -208,10 +242,10 @@ TEST_F(TcpServerTest, AMemberWhoReadsNothingIsClosedOnceAboutAMebibyteWaitsForHi
   EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
 }
 
-// Bob holds more than anyone, in a long frame that he never finishes; members who never read hold a share each of the
+// Bob holds a long frame that he never finishes from before members who never read begin to hold a share each of the
 // chat that Ann says, far below what one may hold. Bob is closed once all together hold more than the budget, and
 // nobody else is. The clock moves only to let Ann say more, as above.
-TEST_F(TcpServerTest, PastTheBudgetTheConnectionThatHoldsMostIsClosedAndWhoeverReadsStays) {
+TEST_F(TcpServerTest, PastTheBudgetTheConnectionThatHasHeldLongestIsClosedAndWhoeverReadsStays) {
   Clock::fix(1'800'000'000'000);
   const auto server = start();
   TestClient ann(connectTcp, server->port());
@@ -231,6 +265,68 @@ TEST_F(TcpServerTest, PastTheBudgetTheConnectionThatHoldsMostIsClosedAndWhoeverR
   EXPECT_TRUE(bob.takeEvent(CONNECTION_LOST));
   EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
   EXPECT_FALSE(ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0)));
+}
+
+// Many hold the start of a frame that they never finish, each less than a reply, and together as much as the budget
+// lets them. Each of Ann's replies brings the sum past it, and each time it is the oldest of them that goes: they have
+// held their bytes longer than anyone, while Ann holds hers only until she has read her reply. The clock moves a
+// millisecond before each begins to hold, so that no two have held for as long.
+TEST_F(TcpServerTest, PastTheBudgetAPlayerWhoReadsIsAnsweredEveryTimeAndTheOldestHoldersGo) {
+  Clock::fix(1'800'000'000'000);
+  constexpr std::size_t kBudget = 32 << 10;
+  constexpr std::size_t kPart = 1000;
+  constexpr int kAsks = 10;
+  const auto server = start(0, kBudget);
+  TestClient ann(connectTcp, server->port());
+  ann.enter("ann");
+  const std::string part =
+      encodeFrame({Message::Kind::Extension, makeObject({{"pad", std::string(4 * kPart, 'x')}})}).substr(0, kPart);
+  std::vector<int> holders;
+  const auto hold = [&] {
+    Clock::advance(1);
+    holders.push_back(holding(server->port(), fmt::format("holder{}", holders.size()), part));
+  };
+  // More than the budget holds.
+  while (holders.size() < kBudget / kPart + 5) hold();
+  const std::string filled = closedOf(holders);
+  const auto closedBefore = std::ranges::count(filled, 'x');
+  EXPECT_GT(closedBefore, 0);
+  EXPECT_EQ(filled, std::string(closedBefore, 'x') + std::string(holders.size() - closedBefore, '.'));
+  for (int ask = 0; ask < kAsks; ++ask) {
+    // One more takes up what the last ask freed, so that this one passes the budget again.
+    hold();
+    Clock::advance(1);
+    ann.link().sendExtension("GetWorld", makeObject());
+    const NetObjectPtr world = ann.takePush("GetWorld");
+    if (!world) {
+      ADD_FAILURE() << "Ann has no answer to ask " << ask;
+      break;
+    }
+    EXPECT_EQ(world->getInt("code"), RET_OK);
+  }
+  // Once it has answered one more login, the server is done with the last ask.
+  hold();
+  const std::string closed = closedOf(holders);
+  const auto closedAfter = std::ranges::count(closed, 'x');
+  EXPECT_GE(closedAfter, closedBefore + kAsks);
+  EXPECT_EQ(closed, std::string(closedAfter, 'x') + std::string(holders.size() - closedAfter, '.'));
+  EXPECT_FALSE(ann.takeEvent(CONNECTION_LOST, std::chrono::milliseconds(0)));
+  for (const int socket : holders) close(socket);
+}
+
+// Of those that began to hold at the same time, the one that holds most goes first, though another came before it.
+TEST_F(TcpServerTest, PastTheBudgetOfThoseWhoBeganToHoldTogetherTheLargestGoes) {
+  Clock::fix(1'800'000'000'000);
+  const auto server = start(0, 4 << 10);
+  const std::string frame = encodeFrame({Message::Kind::Extension, makeObject({{"pad", std::string(4000, 'x')}})});
+  std::vector<int> holders;
+  for (const std::size_t part : {1000, 2500, 1000}) {
+    holders.push_back(holding(server->port(), fmt::format("holder{}", holders.size()), frame.substr(0, part)));
+  }
+  // Once it has answered one more login, the server is done with the bytes before it.
+  holders.push_back(holding(server->port(), "last", ""));
+  EXPECT_EQ(closedOf(holders), ".x..");
+  for (const int socket : holders) close(socket);
 }
 
 // Whoever speaks as fast as he can is heard at the pace of the chat, which a member on a slow line follows with ease.

@@ -50,8 +50,8 @@ class FrameDecoder {
   bool failed() const { return mFailed; }
   // True when a stream that ended here would be cut short.
   bool midFrame() const { return mStart < mBuffer.size(); }
-  // The memory that it takes for what it has been fed and has not given out yet.
-  std::size_t heldBytes() const { return mBuffer.capacity(); }
+  // The memory that it takes for what it has been fed and has not given out yet: none once it has given out all.
+  std::size_t heldBytes() const { return mStart < mBuffer.size() ? mBuffer.capacity() : 0; }
 
  private:
   void letGoOfRead();

@@ -71,7 +71,10 @@ NetObjectPtr TestClient::take(const std::function<bool(const NetEvent&)>& matche
       mEvents.erase(event);
       return params;
     }
-    if (!mOverTcp || std::chrono::steady_clock::now() > deadline) return nullptr;
+    // Nothing more comes over a connection that has been lost.
+    const bool lost =
+        std::ranges::any_of(mEvents, [](const NetEvent& event) { return event.type == NetEventType::CONNECTION_LOST; });
+    if (!mOverTcp || lost || std::chrono::steady_clock::now() > deadline) return nullptr;
     std::this_thread::sleep_for(1ms);
   }
 }

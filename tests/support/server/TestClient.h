@@ -32,7 +32,7 @@ class TestClient {
   int count(int item);
 
   // Each takes the oldest that has arrived, waiting a moment for one over TCP, or as long as it is told. Null when none
-  // comes.
+  // comes, and at once when the connection has been lost.
   NetObjectPtr takeEvent(NetEventType type, std::chrono::milliseconds patience = kPatience);
   NetObjectPtr takePush(const std::string& command);
 
