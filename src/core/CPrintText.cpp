@@ -19,10 +19,7 @@ constexpr std::string_view kTick = "onPrinting";
 }  // namespace
 
 double gameFontWidth(std::string_view character, int fontSize) {
-  static const TextStyle style{.font = std::string(kGameFont)};
-  TextStyle sized = style;
-  sized.fontSize = static_cast<float>(fontSize);
-  return penAdvance(character, sized);
+  return penAdvance(character, {.fontSize = static_cast<float>(fontSize), .font = std::string(kGameFont)});
 }
 
 void CPrintText::createLabels() {

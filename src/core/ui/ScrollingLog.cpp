@@ -13,7 +13,7 @@ constexpr int kLogFontSize = 28;
 constexpr float kLogLineHeight = 36.4f;
 constexpr float kLogIndent = 15;
 constexpr float kScrollSecondsPerLine = 0.5f;
-// What the heights of the lines add up to beyond what they are.
+// How far the sum of the lines' heights may stray from what they are, as floats add up.
 constexpr float kRounding = 1;
 
 }  // namespace
