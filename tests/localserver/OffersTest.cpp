@@ -68,11 +68,14 @@ TEST(Offers, EveryOrderIsCreditedOnceByTheServerWhetherItIsPolledOrNot) {
   Clock::release();
 }
 
+// On a day whose sign-in gift is none of the items below, so that the bag holds one page short of a join after it.
 TEST(Offers, NothingIsGivenTwiceOrForTheWrongItem) {
+  Clock::fix(1'800'000'000'000);
   TestServer server;
   TestClient client(server, {.ingots = 1000, .items = {{kPeach, 40}, {12000, 19}}});
   const int today = client.ask("Qiandao", {{"p", -1}})->getInt("qdnd");
   EXPECT_EQ(client.codeOf("Qiandao", {{"p", today - 1}}), RET_OK);
+  EXPECT_EQ(client.count(12000), 19);
   for (const int claim : {today - 1, today, -2}) EXPECT_NE(client.codeOf("Qiandao", {{"p", claim}}), RET_OK);
 
   for (int use = 8; use <= 11; ++use) {
@@ -81,6 +84,7 @@ TEST(Offers, NothingIsGivenTwiceOrForTheWrongItem) {
   for (int deposit = 0; deposit < 3; ++deposit) EXPECT_EQ(client.codeOf("Ju", {{"p", 1}}), RET_OK);
   EXPECT_EQ(client.codeOf("Ju", {{"p", 1}}), 610000);
   EXPECT_EQ(client.role()->getInt("JubaopenCount"), 0);
+  Clock::release();
 }
 
 }  // namespace
