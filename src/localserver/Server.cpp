@@ -120,6 +120,11 @@ std::size_t Server::heldBytes(int connection) const {
   return entry == mSessions.end() ? 0 : entry->second->decoder.heldBytes();
 }
 
+std::size_t Server::unfinishedBytes(int connection) const {
+  const auto entry = mSessions.find(connection);
+  return entry == mSessions.end() ? 0 : entry->second->decoder.unfinishedBytes();
+}
+
 void Server::disconnect(int connection) {
   const auto entry = mSessions.extract(connection);
   if (!entry || !entry.mapped()->caller.inRoom()) return;

@@ -53,6 +53,8 @@ class Server {
   void disconnect(int connection);
   // The memory that the bytes kept of a connection take, until they have been answered.
   std::size_t heldBytes(int connection) const;
+  // Of those, the bytes of a request that the connection has begun and not yet sent all of.
+  std::size_t unfinishedBytes(int connection) const;
 
   // Runs the timers that are due by the clock.
   void tick();

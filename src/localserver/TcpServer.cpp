@@ -8,6 +8,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <deque>
+#include <limits>
 #include <map>
 #include <set>
 #include <thread>
@@ -34,6 +35,8 @@ constexpr int kSocketSendBytes = 64 << 10;
 // than this, and a room of them no more than kMostHeldBytes together. A member who reads at any fair pace never comes
 // near either, for the chat is held to a few lines a second.
 constexpr std::size_t kMostUnwrittenBytes = 1 << 20;
+// The age of a connection that holds nothing that waits for it: only whole requests that wait for the server.
+constexpr std::int64_t kNothingWaits = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
@@ -71,10 +74,12 @@ struct TcpServer::Listener {
   struct Connection {
     std::shared_ptr<SocketStream> stream;
     State state = State::Reading;
-    // What it holds, as last counted.
+    // What it holds, as last counted, and since when the oldest of it that waits for the connection has waited, in
+    // milliseconds: the oldest byte still to be written to it, or the first of a request that it is still sending.
     std::size_t held = 0;
-    // While it holds anything, since when without a break, in milliseconds.
-    std::int64_t heldSince = 0;
+    std::int64_t since = kNothingWaits;
+    // When the first byte came of the request that it is sending, while it is.
+    std::int64_t sendingSince = 0;
     // Closed for the budget; from then on it counts for nothing and is answered no more.
     bool dropped = false;
   };
@@ -108,8 +113,14 @@ struct TcpServer::Listener {
     });
     stream->start(
         [this, id](std::string_view bytes) {
-          connections.at(id).stream->holdReading(true);
+          Connection& connection = connections.at(id);
+          connection.stream->holdReading(true);
+          const std::size_t unfinished = server->unfinishedBytes(id);
           server->take(id, bytes);
+          // A request that these bytes go on with keeps its time; one that they begin starts now.
+          if (unfinished == 0 || server->unfinishedBytes(id) != unfinished + bytes.size()) {
+            connection.sendingSince = Clock::nowMs();
+          }
           count(id);
           wait(id);
         },
@@ -120,28 +131,28 @@ struct TcpServer::Listener {
         });
   }
 
-  // Counts again what the connection holds. While all hold more than their budget, the one that has held bytes longest
-  // without a break is closed.
+  // Counts again what the connection holds. While all hold more than their budget, the one whose oldest held byte has
+  // waited longest is closed.
   void count(int id) {
     const auto entry = connections.find(id);
     if (entry == connections.end() || entry->second.dropped) return;
     Connection& connection = entry->second;
-    const std::size_t held = connection.stream->unsentBytes() + server->heldBytes(id);
-    if (held == connection.held) return;
-    if (connection.held == 0) {
-      connection.heldSince = Clock::nowMs();
-    } else {
-      holders.erase({connection.heldSince, connection.held, id});
-    }
-    if (held > 0) holders.insert({connection.heldSince, held, id});
+    const std::size_t unsent = connection.stream->unsentBytes();
+    const std::size_t held = unsent + server->heldBytes(id);
+    std::int64_t since = unsent > 0 ? connection.stream->unsentSinceMs() : kNothingWaits;
+    if (server->unfinishedBytes(id) > 0) since = std::min(since, connection.sendingSince);
+    if (held == connection.held && since == connection.since) return;
+    if (connection.held > 0) holders.erase({connection.since, connection.held, id});
+    if (held > 0) holders.insert({since, held, id});
     allHeld = allHeld - connection.held + held;
     connection.held = held;
+    connection.since = since;
     while (allHeld > mostHeldBytes) drop(holders.begin()->id);
   }
 
   void uncount(int id) {
     Connection& connection = connections.at(id);
-    if (connection.held > 0) holders.erase({connection.heldSince, connection.held, id});
+    if (connection.held > 0) holders.erase({connection.since, connection.held, id});
     allHeld -= connection.held;
     connection.held = 0;
   }
@@ -149,7 +160,8 @@ struct TcpServer::Listener {
   void drop(int id) {
     Connection& connection = connections.at(id);
     Log::error(
-        "server: closing the connection that has held bytes longest, {} KiB, as all together hold more than {} KiB",
+        "server: closing the connection whose oldest held byte has waited longest, {} KiB, as all together hold more "
+        "than {} KiB",
         connection.held >> 10, mostHeldBytes >> 10);
     uncount(id);
     connection.dropped = true;
@@ -203,8 +215,8 @@ struct TcpServer::Listener {
   std::unique_ptr<Server> server;
   std::size_t mostHeldBytes = kMostHeldBytes;
   std::map<int, Connection> connections;
-  // The connections that hold anything, the one that has held bytes longest first and of those since the same time the
-  // one that holds most; and the sum of what all hold.
+  // The connections that hold anything, the one whose oldest held byte has waited longest first and of those whose
+  // bytes have waited as long the one that holds most; and the sum of what all hold.
   std::set<Holding> holders;
   std::size_t allHeld = 0;
   // The connections that wait with a whole request, in the order of their turns.

@@ -10,13 +10,16 @@
 namespace velk::server {
 
 // What all connections together may hold: what is still to be written to them and what they have sent that is still to
-// be answered. When one brings the sum past this, the one that has held bytes longest without a break is closed at
-// once, and the next such until the sum is within it again, so that however many connect, the server needs no more than
-// this beside its own memory. A player who reads his replies holds nothing again once he has read them, and so is never
-// closed while somebody else has held bytes for longer, however little each of them holds. It is the bound of one
-// connection 32 times over, the replies of 500 players who each pipeline as many as the server lets wait, or some
-// 50,000 lines of chat: far more than players who read ever hold together, and little for any machine that runs the
-// game.
+// be answered. When one brings the sum past this, the one whose oldest held byte has waited longest is closed at once,
+// and the next such until the sum is within it again, so that however many connect, the server needs no more than this
+// beside its own memory. A byte waits for its connection from when it is sent to it until it is written, and from when
+// it comes until the request that it begins is whole; a whole request that waits its turn waits for the server, and
+// counts in the sum but ages nobody. Of connections whose bytes have waited as long, the one that holds most goes. So a
+// player who reads what he is sent holds only fresh bytes, however busy the server and however seldom he holds nothing
+// at all, and is never closed while a member who never reads, a reader slower than his room, or a sender of a frame
+// that he never finishes holds older ones. It is the bound of one connection 32 times over, the replies of 500 players
+// who each pipeline as many as the server lets wait, or some 50,000 lines of chat: far more than players who read ever
+// hold together, and little for any machine that runs the game.
 constexpr std::size_t kMostHeldBytes = 32 << 20;
 
 class TcpServer {

@@ -329,6 +329,39 @@ TEST_F(TcpServerTest, PastTheBudgetOfThoseWhoBeganToHoldTogetherTheLargestGoes) 
   for (const int socket : holders) close(socket);
 }
 
+// Members who never read hold more than Ann, and ever older bytes of her chat. Ann reads all of it, but each time she
+// finishes a line she begins the next, so she has held a little without a break since before any of them held
+// anything; only every byte that she holds is fresh. Past the budget the members go, one after another, and she stays.
+// The clock moves only to let her say more.
+TEST_F(TcpServerTest, PastTheBudgetMembersWhoHoldOldBytesGoAndASpeakerWhoHoldsOnlyFreshOnesStays) {
+  Clock::fix(1'800'000'000'000);
+  constexpr int kMembers = 4;
+  constexpr int kMostLines = 5000;
+  const auto server = start(0, kMembers * (16 << 10));
+  Transport* annSocket = nullptr;
+  TestClient ann(tapping(annSocket), server->port());
+  ann.enter("ann");
+  const std::string line =
+      encodeFrame({Message::Kind::PublicMessage,
+                   makeObject({{"message", std::string(500, 'a')}, {"data", makeObject()}, {"room", ""}})});
+  const std::size_t half = line.size() / 2;
+  annSocket->send(line.substr(0, half));
+  const Flood deaf(server->port(), {{.connections = kMembers}});
+  int gone = 0;
+  for (int said = 0; said < kMostLines && gone < kMembers; ++said) {
+    Clock::advance(1000 / kChatLinesPerSecond);
+    annSocket->send(line.substr(half) + line.substr(0, half));
+    ASSERT_TRUE(ann.takeEvent(PUBLIC_MESSAGE)) << "Ann does not hear line " << said;
+    ASSERT_TRUE(ann.link().isConnected()) << "Ann was closed at line " << said;
+    while (ann.takeEvent(USER_EXIT_ROOM, std::chrono::milliseconds(0))) ++gone;
+  }
+  EXPECT_EQ(gone, kMembers);
+  annSocket->send(line.substr(half));
+  EXPECT_TRUE(ann.takeEvent(PUBLIC_MESSAGE));
+  EXPECT_EQ(ann.codeOf("GetWorld"), RET_OK);
+  EXPECT_FALSE(ann.takeEvent(CONNECTION_LOST, std::chrono::milliseconds(0)));
+}
+
 // Whoever speaks as fast as he can is heard at the pace of the chat, which a member on a slow line follows with ease.
 TEST_F(TcpServerTest, ASpeakerAboveTheRateLosesLinesAndAMemberWhoReadsSlowlyKeepsUp) {
   using namespace std::chrono;

@@ -2,6 +2,8 @@
 //
 #include <boost/asio/post.hpp>
 
+#include "platform/base/Clock.h"
+
 namespace velk {
 namespace {
 
@@ -40,12 +42,14 @@ void SocketStream::holdReading(bool held) {
 void SocketStream::send(std::string_view bytes) {
   if (mClosing) return;
   if (unsentBytes() + bytes.size() > mMostUnsentBytes) return abort();
+  if (mQueued.empty()) mQueuedSinceMs = Clock::nowMs();
   mQueued += bytes;
   if (mWriting.empty()) write();
 }
 
 void SocketStream::write() {
   mWriting = std::exchange(mQueued, {});
+  mWritingSinceMs = mQueuedSinceMs;
   if (mWriting.empty()) {
     if (mClosing) abort();
     return;

@@ -14,6 +14,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   void holdReading(bool held);
   // What has been sent and is not yet written to the socket.
   std::size_t unsentBytes() const { return mWriting.size() + mQueued.size(); }
+  // While there is any, since when the oldest of it has waited, by the game's clock in milliseconds: since it was sent,
+  // to a write's end, for a write hands on all that it was given at once.
+  std::int64_t unsentSinceMs() const { return mWriting.empty() ? mQueuedSinceMs : mWritingSinceMs; }
   // Called each time a write to the socket is done, never from inside `send` or `close`.
   void onWritten(std::function<void()> written) { mOnWritten = std::move(written); }
 
@@ -67,6 +71,9 @@ class SocketStream : public std::enable_shared_from_this<SocketStream> {
   std::array<char, 16384> mChunk;
   std::string mWriting;
   std::string mQueued;
+  // When the first byte of each was sent.
+  std::int64_t mWritingSinceMs = 0;
+  std::int64_t mQueuedSinceMs = 0;
   bool mReading = false;
   bool mHeld = false;
   bool mClosing = false;

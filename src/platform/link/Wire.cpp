@@ -182,6 +182,16 @@ std::optional<Message> FrameDecoder::next() {
   return message;
 }
 
+std::size_t FrameDecoder::unfinishedBytes() const {
+  std::string_view rest = std::string_view(mBuffer).substr(mStart);
+  while (rest.size() >= kLengthBytes) {
+    const std::size_t length = Reader(rest).number(kLengthBytes);
+    if (rest.size() - kLengthBytes < length) break;
+    rest.remove_prefix(kLengthBytes + length);
+  }
+  return rest.size();
+}
+
 // The buffer is given back once all of it has been read, and cut down to what is left once a long frame that made it
 // large has been read: so a connection holds about what it has still to be read, and an idle one nothing.
 void FrameDecoder::letGoOfRead() {

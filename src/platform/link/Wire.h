@@ -52,6 +52,8 @@ class FrameDecoder {
   bool midFrame() const { return mStart < mBuffer.size(); }
   // The memory that it takes for what it has been fed and has not given out yet: none once it has given out all.
   std::size_t heldBytes() const { return mStart < mBuffer.size() ? mBuffer.capacity() : 0; }
+  // Of what it has been fed, what comes after the last whole frame: the start of one still being sent.
+  std::size_t unfinishedBytes() const;
 
  private:
   void letGoOfRead();

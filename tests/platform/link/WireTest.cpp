@@ -52,15 +52,21 @@ TEST(NetObject, ACloneSharesNothing) {
   EXPECT_EQ(object->dump(), everyKind()->dump());
 }
 
+// Whether the frames before it have been read yet or not, only the frame that is still coming counts as unfinished.
 TEST(Wire, EveryKindSurvivesAStreamThatArrivesByteByByte) {
   const std::string frame = encodeFrame({Message::Kind::Extension, everyKind()});
   FrameDecoder decoder;
   std::vector<std::string> bodies;
-  for (char byte : frame + frame) {
+  std::size_t fed = 0;
+  for (char byte : frame + frame + frame) {
     decoder.feed({&byte, 1});
-    while (auto message = decoder.next()) bodies.push_back(message->body->dump());
+    EXPECT_EQ(decoder.unfinishedBytes(), ++fed % frame.size()) << fed;
+    // The second frame waits until the third is under way.
+    if (fed <= frame.size() || fed > 2 * frame.size() + 2) {
+      while (auto message = decoder.next()) bodies.push_back(message->body->dump());
+    }
   }
-  EXPECT_THAT(bodies, testing::ElementsAre(everyKind()->dump(), everyKind()->dump()));
+  EXPECT_THAT(bodies, testing::ElementsAre(everyKind()->dump(), everyKind()->dump(), everyKind()->dump()));
   EXPECT_FALSE(decoder.midFrame());
 }
 
