@@ -1,5 +1,6 @@
 // How long a new player's login takes while the door is crowded with connections that never log in, some of them each
-// holding all but the last byte of a frame of the longest kind; and the server's peak memory meanwhile.
+// holding all but the last byte of a frame of the longest kind; and the server's peak memory meanwhile. It fails if a
+// player is closed or not let in.
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -60,7 +61,10 @@ int main() {
     for (int player = 0; player < kPlayers; ++player) {
       const double start = wallTime();
       TestClient client(connectTcp, server.port());
-      client.enter(fmt::format("player{}", player));
+      if (!client.enter(fmt::format("player{}", player))) {
+        fmt::print(stderr, "Player {} was closed, or not let in, after {} logins\n", player, logins.size());
+        return EXIT_FAILURE;
+      }
       logins.push_back(wallTime() - start);
     }
     std::this_thread::sleep_for(kAfterwards);

@@ -1,14 +1,12 @@
 // How another player fares while the server is flooded: some connections pipeline world requests and never read the
 // replies, others pipeline rankings. The 99th percentile of the player's world requests, and the server's peak memory.
-#include <fmt/core.h>
-
+// It fails if the player is closed.
 #include <thread>
 
-#include "support/FrameBench.h"
 #include "support/Launch.h"
+#include "support/PlayerAsks.h"
 #include "support/ServerRun.h"
 #include "support/server/Flood.h"
-#include "support/server/TestClient.h"
 
 namespace {
 
@@ -32,6 +30,7 @@ constexpr double kLongestRunMs = 20'000;
 }  // namespace
 
 int main() {
+  bool answered = true;
   std::vector<double> replies;
   double peak = 0;
   int dropped = 0;
@@ -42,19 +41,20 @@ int main() {
     const Flood flood(server.port(), {kUnread, kRankings});
     std::this_thread::sleep_for(kHeadStart);
 
+    PlayerAsks asks(player);
     const double end = wallTime() + kLongestRunMs;
-    while (replies.size() < kAsks && wallTime() < end) {
-      const double start = wallTime();
-      player.ask("GetWorld");
-      replies.push_back(wallTime() - start);
+    while (answered && asks.times().size() < kAsks && wallTime() < end) {
+      answered = asks.ask("GetWorld");
       std::this_thread::sleep_for(kBetweenAsks);
     }
+    replies = asks.times();
     peak = peakMegabytes(server.id());
     dropped = flood.dropped();
   }
   detail("flood_replies", static_cast<double>(replies.size()));
   detail("flood_median_reply_ms", median(replies));
   detail("flood_dropped_connections", dropped);
+  if (!answered) return EXIT_FAILURE;
   report("flood_reply_ms", percentile99(replies));
   report("flood_memory_mb", peak);
 }

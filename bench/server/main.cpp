@@ -4,8 +4,7 @@
 #include <filesystem>
 
 #include "localserver/Game.h"
-#include "support/FrameBench.h"
-#include "support/server/TestClient.h"
+#include "support/PlayerAsks.h"
 
 namespace {
 
@@ -35,14 +34,13 @@ void addAccounts(TestServer& server, int first, int last) {
   });
 }
 
-double millisecondsFor(TestClient& client, const std::string& command, const NetEntries& params, int runs) {
-  std::vector<double> times;
+// The program fails if a request goes unanswered.
+double millisecondsFor(TestClient& client, const std::string& command, NetEntries params, int runs) {
+  PlayerAsks asks(client);
   for (int run = 0; run < runs; ++run) {
-    const double start = wallTime();
-    client.ask(command, params);
-    times.push_back(wallTime() - start);
+    if (!asks.ask(command, params)) std::exit(EXIT_FAILURE);
   }
-  return median(times);
+  return median(asks.times());
 }
 
 }  // namespace

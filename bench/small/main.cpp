@@ -9,12 +9,11 @@
 #include <thread>
 
 #include "platform/link/Wire.h"
-#include "support/FrameBench.h"
 #include "support/Launch.h"
+#include "support/PlayerAsks.h"
 #include "support/ServerRun.h"
 #include "support/Sockets.h"
 #include "support/server/Flood.h"
-#include "support/server/TestClient.h"
 
 namespace {
 
@@ -57,37 +56,30 @@ int main() {
   constexpr int kDescriptors = kHolders + 100;
   if (!allowDescriptors(kDescriptors)) return EXIT_FAILURE;
   const std::string held = startOfFrame();
+  bool answered = true;
   std::vector<double> replies;
   double peak = 0;
   int closed = 0;
-  bool playerClosed = false;
   {
     const ServerRun server(VELK_SERVER, "small");
     TestClient player(connectTcp, server.port());
     player.enter("player");
     std::vector<int> holders;
     for (int number = 0; number < kHolders; ++number) holders.push_back(hold(server.port(), number, held));
+    PlayerAsks asks(player);
     const double end = wallTime() + kRunMs;
-    while (wallTime() < end) {
-      const double start = wallTime();
-      player.link().sendExtension("GetWorld", makeObject());
-      if (!player.takePush("GetWorld")) {
-        playerClosed = true;
-        break;
-      }
-      replies.push_back(wallTime() - start);
+    while (answered && wallTime() < end) {
+      answered = asks.ask("GetWorld");
       std::this_thread::sleep_for(kBetweenAsks);
     }
+    replies = asks.times();
     peak = peakMegabytes(server.id());
     closed = closedOf(holders);
     for (const int socket : holders) close(socket);
   }
   detail("small_frames_replies", static_cast<double>(replies.size()));
   detail("small_frames_holders_closed", closed);
-  if (playerClosed) {
-    fmt::print(stderr, "The player was closed, or not answered, after {} replies\n", replies.size());
-    return EXIT_FAILURE;
-  }
+  if (!answered) return EXIT_FAILURE;
   report("small_frames_reply_ms", percentile99(replies));
   report("small_frames_memory_mb", peak);
 }

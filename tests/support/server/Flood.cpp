@@ -73,6 +73,7 @@ std::string enteringBytes(const std::string& login) {
 }
 
 struct Flood::Line {
+  std::size_t pipeline = 0;
   int socket = -1;
   bool reads = false;
   int pace = 0;
@@ -112,12 +113,14 @@ struct Flood::Line {
   }
 };
 
-Flood::Flood(int port, const std::vector<Pipeline>& pipelines) {
-  for (const Pipeline& pipeline : pipelines) {
+Flood::Flood(int port, const std::vector<Pipeline>& pipelines) : mDropped(pipelines.size()) {
+  for (std::size_t number = 0; number < pipelines.size(); ++number) {
+    const Pipeline& pipeline = pipelines[number];
     for (int i = 0; i < pipeline.connections; ++i) {
       if (mLines.size() % kLoginBatch == 0) awaitLogins(mLines.size() - std::min(mLines.size(), kLoginBatch));
       const double turn = pipeline.requestsPerSecond > 0 ? 1.0 / pipeline.requestsPerSecond / pipeline.connections : 0;
-      Line& line = mLines.emplace_back(Line{.socket = connectTo(port, pipeline.readsReplies),
+      Line& line = mLines.emplace_back(Line{.pipeline = number,
+                                            .socket = connectTo(port, pipeline.readsReplies),
                                             .reads = pipeline.readsReplies,
                                             .pace = pipeline.readsBytesPerSecond,
                                             .requestPace = pipeline.requestsPerSecond,
@@ -128,6 +131,11 @@ Flood::Flood(int port, const std::vector<Pipeline>& pipelines) {
       const ssize_t wrote = send(line.socket, line.outgoing.data(), line.outgoing.size(), MSG_NOSIGNAL);
       line.sent = static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
     }
+  }
+  // Those that talk together begin once all are in.
+  const double allIn = seconds();
+  for (Line& line : mLines) {
+    if (pipelines[line.pipeline].together) line.requestsFrom = allIn;
   }
   mThread = std::thread([this] { pour(); });
 }
@@ -140,6 +148,12 @@ void Flood::awaitLogins(std::size_t first) const {
     poll(waits.data(), waits.size(), 10);
     std::erase_if(waits, [](const pollfd& wait) { return wait.revents != 0; });
   }
+}
+
+int Flood::dropped() const {
+  int all = 0;
+  for (const std::atomic<int>& dropped : mDropped) all += dropped;
+  return all;
 }
 
 Flood::~Flood() {
@@ -177,7 +191,7 @@ void Flood::pour() {
       }
       if (!closed || line.socket < 0) continue;
       close(std::exchange(line.socket, -1));
-      ++mDropped;
+      ++mDropped[line.pipeline];
     }
   }
 }

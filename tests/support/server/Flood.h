@@ -21,8 +21,9 @@ struct Pipeline {
   // Of each connection, after its login and its entry into the game.
   int requests = 0;
   // The most that each sends a second; 0 for as fast as the server takes them. Those that keep a pace take their turns
-  // evenly through each second, as people who talk do not all talk at once.
+  // evenly through each second, as people who talk do not all talk at once, or all at the same moments when `together`.
   int requestsPerSecond = 0;
+  bool together = false;
   // Those that do not read leave the replies to pile up in the server, if it lets them.
   bool readsReplies = false;
   // Of those that read, the most bytes a second that each takes; 0 for as fast as it can.
@@ -41,8 +42,9 @@ class Flood {
   Flood(const Flood&) = delete;
   ~Flood();
 
-  // Of those that the server has closed so far.
-  int dropped() const { return mDropped; }
+  // Of those that the server has closed so far, in all or of one pipeline, counted in the order given.
+  int dropped() const;
+  int dropped(std::size_t pipeline) const { return mDropped[pipeline]; }
 
  private:
   struct Line;
@@ -52,7 +54,7 @@ class Flood {
   void pour();
 
   std::vector<Line> mLines;
-  std::atomic<int> mDropped = 0;
+  std::vector<std::atomic<int>> mDropped;
   std::atomic<bool> mStopping = false;
   std::thread mThread;
 };

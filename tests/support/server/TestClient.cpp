@@ -25,11 +25,15 @@ TestClient::TestClient(TestServer& server, const Preset& preset, const std::stri
   enter(login);
 }
 
-void TestClient::enter(const std::string& login) {
+bool TestClient::enter(const std::string& login) {
   mLink.sendLogin(login, derivePassword(kClientVersion, kDefaultPasswordInfix, login), kZoneName,
                   makeObject({{"Ver", kClientVersion}}));
   mLink.sendExtension("RecvRoles", makeObject({{"p", kServerId}}));
-  if (codeOf("joinRoom", {{"RoleIndex", 0}}) != RET_OK) Log::fault("test client: {} could not enter", login);
+  mLink.sendExtension("joinRoom", makeObject({{"RoleIndex", 0}}));
+  const NetObjectPtr joined = takePush("joinRoom");
+  if (joined && joined->intOr("code", RET_BAD_REQUEST) == RET_OK) return true;
+  Log::fault("test client: {} could not enter", login);
+  return false;
 }
 
 NetObjectPtr TestClient::ask(const std::string& command, NetEntries params) {

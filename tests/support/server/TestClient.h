@@ -20,8 +20,9 @@ class TestClient {
   // In the room, with a preset account.
   TestClient(TestServer& server, const Preset& preset, const std::string& login = kTestLogin);
 
-  // Logs in, asks for the roles and joins the room, without waiting in between.
-  void enter(const std::string& login);
+  // Logs in, asks for the roles and joins the room, without waiting in between. False when the room does not take
+  // the player in, as when the connection is lost.
+  bool enter(const std::string& login);
 
   // Sends a request and waits for the reply to that command.
   NetObjectPtr ask(const std::string& command, NetEntries params = {});
