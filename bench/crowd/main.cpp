@@ -31,6 +31,12 @@ constexpr double kRunMs = 10'000;
 constexpr auto kHeadStart = 1s;
 constexpr auto kBetweenAsks = 10ms;
 
+std::size_t countOf(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 }  // namespace
 
 int main() {
@@ -56,7 +62,8 @@ int main() {
     replies = asks.times();
     peak = peakMegabytes(server.id());
     speakersClosed = flood.dropped(1);
-    detail("crowd_deaf_closed", flood.dropped(0));
+    const std::string said = server.output();
+    detail("crowd_closed_by_the_server", static_cast<double>(countOf(said, "server: closing")));
   }
   detail("crowd_replies", static_cast<double>(replies.size()));
   detail("crowd_speakers_closed", speakersClosed);

@@ -37,6 +37,8 @@ class ServerRun {
 
   int port() const { return mPort; }
   int id() const { return mProcess->id(); }
+  // All that the server has written so far.
+  std::string output() const { return mProcess->output(); }
 
  private:
   std::string mFolder;
