@@ -163,8 +163,17 @@ std::string encodeFrame(const Message& message) {
 
 void FrameDecoder::feed(std::string_view bytes) {
   if (mFailed) return;
+  mWholeEnd -= mStart;
   mBuffer.erase(0, std::exchange(mStart, 0));
   mBuffer += bytes;
+  // Each length is read once here, however many times the decoder is asked about it.
+  std::string_view rest = std::string_view(mBuffer).substr(mWholeEnd);
+  while (rest.size() >= kLengthBytes) {
+    const std::size_t length = Reader(rest).number(kLengthBytes);
+    if (rest.size() - kLengthBytes < length) break;
+    rest.remove_prefix(kLengthBytes + length);
+    mWholeEnd += kLengthBytes + length;
+  }
 }
 
 std::optional<Message> FrameDecoder::next() {
@@ -182,16 +191,6 @@ std::optional<Message> FrameDecoder::next() {
   return message;
 }
 
-std::size_t FrameDecoder::unfinishedBytes() const {
-  std::string_view rest = std::string_view(mBuffer).substr(mStart);
-  while (rest.size() >= kLengthBytes) {
-    const std::size_t length = Reader(rest).number(kLengthBytes);
-    if (rest.size() - kLengthBytes < length) break;
-    rest.remove_prefix(kLengthBytes + length);
-  }
-  return rest.size();
-}
-
 // The buffer is given back once all of it has been read, and cut down to what is left once a long frame that made it
 // large has been read: so a connection holds about what it has still to be read, and an idle one nothing.
 void FrameDecoder::letGoOfRead() {
@@ -199,6 +198,7 @@ void FrameDecoder::letGoOfRead() {
   if (left > 0 && (mBuffer.capacity() <= kKeptBufferBytes || left > kKeptBufferBytes)) return;
   // A swap, because assigning a short string would keep the storage.
   std::string(mBuffer, mStart).swap(mBuffer);
+  mWholeEnd -= mStart;
   mStart = 0;
 }
 

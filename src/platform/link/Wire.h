@@ -53,13 +53,15 @@ class FrameDecoder {
   // The memory that it takes for what it has been fed and has not given out yet: none once it has given out all.
   std::size_t heldBytes() const { return mStart < mBuffer.size() ? mBuffer.capacity() : 0; }
   // Of what it has been fed, what comes after the last whole frame: the start of one still being sent.
-  std::size_t unfinishedBytes() const;
+  std::size_t unfinishedBytes() const { return mBuffer.size() - mWholeEnd; }
 
  private:
   void letGoOfRead();
 
   std::string mBuffer;
   std::size_t mStart = 0;
+  // Where the whole frames that it has been fed end; never before mStart.
+  std::size_t mWholeEnd = 0;
   std::size_t mMostFrameBytes = kMaxFrameBytes;
   bool mFailed = false;
 };

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the frame decoder. Whatever it accepts must survive being encoded and decoded again.
+// Feeds arbitrary bytes to the frame decoder. Whatever it accepts must survive being encoded and decoded again, and
+// what it holds after the last whole frame must be what it calls unfinished.
 #include <cstdlib>
 
 #include "platform/link/Wire.h"
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string_view half : {bytes.substr(0, size / 2), bytes.substr(size / 2)}) {
     decoder.feed(half);
     while (auto message = decoder.next()) checkRoundTrip(*message->body);
+    // Once every whole frame has been read, what is left is the start of the next, and only that is unfinished.
+    if (!decoder.failed() && decoder.midFrame() != (decoder.unfinishedBytes() > 0)) std::abort();
   }
 
   // Without a length prefix to get right, mutations reach deeper into the objects.

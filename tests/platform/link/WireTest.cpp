@@ -81,7 +81,9 @@ TEST(Wire, ALongFrameGivesItsBufferBackOnceItHasBeenRead) {
     int messages = 0;
     while (decoder.next()) ++messages;
     EXPECT_LE(decoder.heldBytes(), next.size()) << split;
+    EXPECT_EQ(decoder.unfinishedBytes(), split % next.size()) << split;
     decoder.feed(next.substr(split));
+    EXPECT_EQ(decoder.unfinishedBytes(), 0u) << split;
     while (decoder.next()) ++messages;
     EXPECT_EQ(messages, 2) << split;
     EXPECT_FALSE(decoder.midFrame() || decoder.failed()) << split;
