@@ -6,6 +6,8 @@
 #include <boost/asio/io_context.hpp>
 #include <chrono>
 
+#include "platform/base/Clock.h"
+
 namespace velk {
 namespace {
 
@@ -32,6 +34,21 @@ struct SocketStreamTest : testing::Test {
   bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = 2s) {
     for (auto step = 0ms; step < patience && !done(); step += 10ms) context.run_for(10ms);
     return done();
+  }
+
+  // Reads `bytes` at the far end, letting the stream write meanwhile.
+  bool take(std::size_t bytes) {
+    far.non_blocking(true);
+    std::vector<char> chunk(1 << 16);
+    boost::system::error_code error;
+    return runUntil(
+        [&] {
+          while (bytes > 0 && !error)
+            bytes -= far.read_some(asio::buffer(chunk.data(), std::min(chunk.size(), bytes)), error);
+          error.clear();
+          return bytes == 0;
+        },
+        10s);
   }
 
   asio::io_context context;
@@ -65,6 +82,32 @@ TEST_F(SocketStreamTest, AClosedStreamEndsInTimeEvenIfThePeerTakesNothing) {
   EXPECT_TRUE(runUntil([&] { return ends > 0; }, 10s));
   context.run_for(50ms);
   EXPECT_EQ(ends, 1);
+}
+
+// Each batch is more than the sockets between them hold, with the far one kept small, so that the second waits behind
+// the first and then in turn; together they are less than the stream lets wait.
+TEST_F(SocketStreamTest, WhatIsStillToBeWrittenIsAsOldAsItsOldestByte) {
+  constexpr std::size_t kBatch = 6 << 20;
+  constexpr std::int64_t kStart = 1'800'000'000'000;
+  far.set_option(tcp::socket::receive_buffer_size(64 << 10));
+  Clock::fix(kStart);
+  stream->send(std::string(kBatch, 'x'));
+  Clock::advance(1000);
+  stream->send(std::string(kBatch, 'y'));
+  context.run_for(50ms);
+  EXPECT_EQ(stream->unsentSinceMs(), kStart);
+
+  ASSERT_TRUE(take(kBatch));
+  context.run_for(50ms);
+  EXPECT_GT(stream->unsentBytes(), 0u);
+  EXPECT_EQ(stream->unsentSinceMs(), kStart + 1000);
+
+  ASSERT_TRUE(take(kBatch));
+  ASSERT_TRUE(runUntil([&] { return stream->unsentBytes() == 0; }));
+  Clock::advance(1000);
+  stream->send(std::string(kBatch, 'z'));
+  EXPECT_EQ(stream->unsentSinceMs(), kStart + 2000);
+  Clock::release();
 }
 
 }  // namespace
